@@ -1,0 +1,99 @@
+// Our small 3D engine: entities, cameras, sprites, textures, picking, and rendering through a renderer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Entity and texture handles. 0 is none; a handle is never reused within one Engine's life.
+using Handle = std::uint32_t;
+
+// A decoded picture: 0xAARRGGBB words, top row first, rows without gaps.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+// Reads a picture file; false when it is missing, unreadable or refused. Supplied by the platform.
+using PictureDecoder = std::function<bool(const std::string& path, Picture& out)>;
+
+// Largest picture side the engine accepts; larger ones get the placeholder.
+inline constexpr int kMaxPictureSide = 4096;
+
+class Renderer;
+
+struct EngineConfig {
+  PictureDecoder decoder;      // may be empty: every load then gives the placeholder
+  std::string pictureRoot;     // relative texture paths are resolved against it
+  bool openGL = false;         // true: Graphics3D starts the OpenGL renderer on the current context
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  void Graphics3D(int width, int height, int depth, int mode, int rate);
+
+  Handle CreateCamera(Handle parent = 0);
+  Handle CreatePivot(Handle parent = 0);
+  Handle CreateLight(int type, Handle parent = 0);
+  Handle CreateCube(Handle parent = 0);
+  Handle CreateSprite(Handle parent = 0);
+
+  void CameraRange(Handle camera, float nearDistance, float farDistance);
+  void CameraViewport(Handle camera, int x, int y, int width, int height);
+
+  void PositionEntity(Handle entity, float x, float y, float z, int global = 0);
+  void MoveEntity(Handle entity, float x, float y, float z);
+  void TurnEntity(Handle entity, float pitch, float yaw, float roll, int global = 0);
+  void RotateEntity(Handle entity, float pitch, float yaw, float roll, int global = 0);
+  void PointEntity(Handle entity, Handle target, float roll = 0);
+  void ScaleEntity(Handle entity, float x, float y, float z, int global = 0);
+  void ScaleSprite(Handle sprite, float x, float y);
+
+  float EntityX(Handle entity, int global = 0) const;
+  float EntityY(Handle entity, int global = 0) const;
+  float EntityZ(Handle entity, int global = 0) const;
+  float EntityPitch(Handle entity, int global = 0) const;
+  float EntityYaw(Handle entity, int global = 0) const;
+  float EntityRoll(Handle entity, int global = 0) const;
+  float EntityDistance(Handle a, Handle b) const;
+  void EntityOrder(Handle entity, int order);
+
+  Handle LoadTexture(const std::string& path, int flags);
+  Handle CreateTexture(int width, int height, int flags, int frames);
+  void RotateTexture(Handle texture, float angle);
+  void EntityTexture(Handle entity, Handle texture, int frame = 0, int index = 0);
+  void BufferToTex(Handle texture, const std::uint32_t* pixels, int frame);
+
+  void EntityPickMode(Handle entity, int mode, int obscurer);
+  Handle CameraPick(Handle camera, float x, float y);
+
+  void FreeEntity(Handle entity);
+
+  void UpdateWorld(float step = 1.0f);
+  void RenderWorld();
+
+  // Inspection, for tests and benchmarks.
+  std::size_t liveEntityCount() const;
+  std::size_t textureCount() const;
+  bool entityExists(Handle entity) const;
+  Handle entityTexture(Handle entity) const;
+  float textureRotation(Handle texture) const;
+  // Every LoadTexture call in order, with the path exactly as it was passed.
+  const std::vector<std::string>& loadLog() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+// Window, input, clock, random and software-image services the game uses; the OS side sits behind Backend.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+inline constexpr int kKeyCount = 128;
+
+// Scancodes (set 1) of the keys the game reads.
+inline constexpr int kKeyEscape = 1;
+inline constexpr int kKeyI = 23;
+inline constexpr int kKeyK = 37;
+inline constexpr int kKeyV = 47;
+inline constexpr int kKeyN = 49;
+
+// The mouse and key state the window keeps between frames.
+struct InputState {
+  int x = 0;
+  int y = 0;
+  int wheel = 0;
+  int buttons = 0;  // bit 0 left, 1 right, 2 middle, 3 and 4 the extra buttons
+  bool inside = false;
+  bool focus = false;
+  std::array<bool, kKeyCount> keys{};
+};
+
+// One window message, already translated from the OS.
+struct InputEvent {
+  enum class Kind { PointerMove, PointerLeave, ButtonDown, ButtonUp, Wheel, FocusGained, FocusLost };
+  Kind kind = Kind::PointerMove;
+  int x = 0;       // PointerMove: client pixels
+  int y = 0;
+  int button = 0;  // ButtonDown/Up: bit index
+  int wheel = 0;   // Wheel: +1 forward (away from the user), -1 back
+};
+
+// Applies one message to the kept state, by the window's rules.
+void applyInputEvent(InputState& state, const InputEvent& event);
+
+// The OS side: window, GL context, messages and clock.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // 0 when the window is open.
+  virtual int openWindow(int width, int height, bool fullScreen, bool openGL) = 0;
+  virtual void swapBuffers() = 0;
+  // Pending messages, in order.
+  virtual void pollEvents(std::vector<InputEvent>& out) = 0;
+  // Current held state of each scancode's key (only asked while the window has focus).
+  virtual void sampleKeys(std::array<bool, kKeyCount>& keys) = 0;
+  virtual double clockSeconds() = 0;
+  virtual void closeWindow() = 0;
+};
+
+// A software image of 0xAARRGGBB words; handle 0 is none.
+using ImageHandle = std::uint32_t;
+
+class Platform {
+ public:
+  explicit Platform(Backend& backend);
+
+  int openScreen(int width, int height, int depth, int pages, int flags, int refreshRate);
+  int readMouse(int& x, int& y, int& wheel, int& buttons) const;
+  int keyDown(int scancode) const;
+  double clockSeconds();
+  void seedRandom();
+  double randomUnit();
+  ImageHandle createImage(int width, int height);
+  void fillBox(ImageHandle image, float x1, float y1, float x2, float y2, std::uint32_t colour);
+  void drawText(ImageHandle image, float x, float y, std::string_view text);
+  void flipFrame();
+  [[noreturn]] void endProgram(int status);
+
+  // Pixel memory of an image, top row first; null for none.
+  const std::uint32_t* imagePixels(ImageHandle image) const;
+  int imageWidth(ImageHandle image) const;
+  int imageHeight(ImageHandle image) const;
+  void freeImage(ImageHandle image);
+
+  // The kept state, for the backends' tests and headless scripts.
+  InputState& input() { return input_; }
+  // Test seam: replaces the generator's draws with scripted values in [0, 1).
+  void setRandomSource(std::function<double()> source) { scriptedRandom_ = std::move(source); }
+
+ private:
+  struct ImageSlot;
+  Backend& backend_;
+  bool windowOpen_ = false;
+  InputState input_;
+  std::vector<InputEvent> pending_;
+  std::mt19937 generator_;
+  std::function<double()> scriptedRandom_;
+  std::vector<std::unique_ptr<ImageSlot>> images_;
+};
+
+// The 8x8 code page 437 font: 8 bytes a glyph, top row first, least significant bit leftmost.
+extern const std::array<std::array<std::uint8_t, 8>, 256> kFont8x8;
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+// The SDL2 backend: the real window with its OpenGL context, messages, keyboard and clock.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+// title: the window's title (the program's file name without folder and extension).
+std::unique_ptr<Backend> makeSdlBackend(const std::string& title);
+
+// Folder of the running executable, with a trailing separator; empty when unknown.
+std::string executableDirectory();
+
+}  // namespace platform
