@@ -1,2 +1,32 @@
-// Entry point.
-int main() { return 0; }
+// The program: the SDL window and OpenGL engine wired under the game, which runs until K or exit.
+#include <filesystem>
+#include <utility>
+
+#include "engine/engine.h"
+#include "platform/picture_file.h"
+#include "platform/sdl_backend.h"
+#include "shell/frame_loop.h"
+#include "shell/picture_root.h"
+
+namespace {
+
+bool decodePicture(const std::string& path, engine::Picture& out) {
+  platform::DecodedPicture decoded;
+  if (!platform::decodePictureFile(path, engine::kMaxPictureSide, decoded)) return false;
+  out.width = decoded.width;
+  out.height = decoded.height;
+  out.pixels = std::move(decoded.pixels);
+  return true;
+}
+
+}  // namespace
+
+int main(int, char** argv) {
+  // The window is titled with the program's own file name; arguments are otherwise ignored.
+  const std::string title = std::filesystem::path(argv[0] ? argv[0] : "cimerpar").stem().string();
+  auto backend = platform::makeSdlBackend(title);
+  platform::Platform platformServices(*backend);
+  engine::Engine engine({decodePicture, findPictureRoot(platform::executableDirectory()), true});
+  Game game(engine, platformServices);
+  runGame(game);
+}

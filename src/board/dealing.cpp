@@ -1,0 +1,79 @@
+// Laying out and pairing twenty cards, and taking cards off the table.
+#include "board/dealing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 4;
+constexpr int kColumns = 5;
+constexpr int kCardsPerDeal = kRows * kColumns;
+
+void layOutCards(Game& g, std::vector<std::uint8_t>& unpairedCards) {
+  engine::Engine& e = g.engine;
+  for (std::uint8_t row = 1; row <= kRows; ++row) {
+    for (std::uint8_t col = 1; col <= kColumns; ++col) {
+      e.RotateTexture(g.currentBackTexture, 180.0f);
+      Card& card = g.cards[g.cardCount];
+      card.turnState = kIdle;
+      card.faceState = kHidden;
+      card.entity = e.CreateCube(0);
+      e.EntityTexture(card.entity, g.currentBackTexture, 0, 0);
+      card.pairId = kNone;
+      card.turnFrames = 0;
+      card.faceSwapped = 0;
+      unpairedCards[g.cardCount] = g.cardCount;
+      const float x = 2.1f * static_cast<float>(col) - 6.0f;
+      const float z = 5.6f - 2.1f * static_cast<float>(row);
+      e.PositionEntity(card.entity, x, -1.0f, z, 0);
+      e.ScaleEntity(card.entity, 1.0f, 0.1f, 1.0f, 0);
+      e.EntityPickMode(card.entity, 2, 1);
+      ++g.cardCount;
+      g.cards.resize(g.cardCount + 1u);
+    }
+  }
+}
+
+int drawBelow(Game& g, int n) { return static_cast<int>(std::floor(g.platform.randomUnit() * n)); }
+
+// The lower card of every pair draws a new id, then a partner uniformly among the unpaired cards.
+void pairCards(Game& g, std::vector<std::uint8_t>& unpairedCards) {
+  std::vector<std::uint8_t> usedPairIds;
+  for (int i = 0; i < kCardsPerDeal; ++i) {
+    if (g.cards[i].pairId != kNone) continue;
+    std::uint8_t id;
+    do {
+      id = static_cast<std::uint8_t>(drawBelow(g, 63) + 1);
+      g.cards[i].pairId = id;
+    } while (std::find(usedPairIds.begin(), usedPairIds.end(), id) != usedPairIds.end());
+    unpairedCards.erase(std::find(unpairedCards.begin(), unpairedCards.end(), static_cast<std::uint8_t>(i)));
+    usedPairIds.push_back(id);
+    const int k = drawBelow(g, static_cast<int>(unpairedCards.size()));
+    g.cards[unpairedCards[k]].pairId = id;
+    unpairedCards.erase(unpairedCards.begin() + k);
+  }
+}
+
+}  // namespace
+
+void dealCards(Game& g) {
+  std::vector<std::uint8_t> unpairedCards(kCardsPerDeal);
+  layOutCards(g, unpairedCards);
+  pairCards(g, unpairedCards);
+}
+
+void removeCardAt(Game& g, std::uint8_t position) {
+  g.engine.FreeEntity(g.cards[position].entity);
+  for (int k = position; k + 2 <= g.cardCount; ++k) g.cards[k] = g.cards[k + 1];
+  --g.cardCount;
+  g.cards.resize(g.cardCount + 1u);
+}
+
+void removeAllCards(Game& g) {
+  if (g.cardCount == 0) return;
+  for (int i = 0; i < g.cardCount; ++i) g.engine.FreeEntity(g.cards[i].entity);
+  g.cards.resize(1);
+  g.cardCount = 0;
+}

@@ -1,0 +1,10 @@
+// Laying out and pairing twenty cards, and taking cards off the table.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/game_state.h"
+
+void dealCards(Game& g);
+void removeCardAt(Game& g, std::uint8_t position);
+void removeAllCards(Game& g);

@@ -1,0 +1,111 @@
+// Turning cards over, comparing the two of a try, sinking pairs away and turning mismatches back.
+#include "board/turning.h"
+
+#include <cmath>
+
+#include "board/dealing.h"
+#include "menu/questions.h"
+
+namespace {
+
+constexpr int kTurnFrames = 180;
+constexpr int kExchangeAfter = 64;  // the picture changes on the 65th frame of a turn
+constexpr float kSinkStep = 0.01f;
+constexpr float kRemovalDepth = 25.0f;
+
+bool everyCardIdle(const Game& g) {
+  for (int i = 0; i < g.cardCount; ++i) {
+    if (g.cards[i].turnState != kIdle) return false;
+  }
+  return true;
+}
+
+// The second card of a try has just come face up.
+void compareWithFirst(Game& g, std::uint8_t second) {
+  ++g.tries;
+  Card& first = g.cards[g.firstRevealed];
+  if (first.pairId == g.cards[second].pairId) {
+    first.turnState = kVanishing;
+    g.cards[second].turnState = kVanishing;
+  } else {
+    g.waitStart = g.platform.clockSeconds();
+    g.mismatchWait = 1;
+    first.turnState = kWaiting;
+    g.cards[second].turnState = kWaiting;
+  }
+  g.firstRevealed = kNone;
+}
+
+void turnStep(Game& g, std::uint8_t j) {
+  engine::Engine& e = g.engine;
+  Card& card = g.cards[j];
+  ++card.turnFrames;
+  if (card.turnFrames < kTurnFrames) {
+    e.RotateEntity(card.entity, 0.0f, 0.0f, e.EntityRoll(card.entity, 0) + 1.0f, 0);
+    if (card.turnFrames > kExchangeAfter && card.faceSwapped == 0) {
+      if (card.faceState == kHidden) {
+        card.faceState = kRevealed;
+        e.EntityTexture(card.entity, g.faceTextures[card.pairId], 0, 0);
+      } else {
+        card.faceState = kHidden;
+        e.EntityTexture(card.entity, g.currentBackTexture, 0, 0);
+      }
+      card.faceSwapped = 1;
+    }
+    return;
+  }
+  card.turnFrames = 0;
+  card.faceSwapped = 0;
+  card.turnState = kIdle;
+  const bool revealed = card.faceState == kRevealed;
+  e.RotateEntity(card.entity, 0.0f, 0.0f, revealed ? 180.0f : 0.0f, 0);
+  if (!revealed) return;
+  if (g.firstRevealed == kNone) {
+    g.firstRevealed = j;
+  } else {
+    compareWithFirst(g, j);
+  }
+}
+
+void sinkStep(Game& g, std::uint8_t j) {
+  engine::Engine& e = g.engine;
+  const Handle entity = g.cards[j].entity;
+  e.MoveEntity(entity, 0.0f, kSinkStep, 0.0f);
+  if (std::fabs(e.EntityY(entity, 0) - e.EntityY(g.camera, 0)) <= kRemovalDepth) return;
+  removeCardAt(g, j);
+  if (g.cardCount < 1 && g.buttonCount < 1) buildNewGameQuestion(g);
+}
+
+}  // namespace
+
+void pickCard(Game& g, Handle picked) {
+  if (g.cardCount == 0) return;
+  if (!everyCardIdle(g)) return;  // dropped, not kept for later
+  for (int i = 0; i < g.cardCount; ++i) {
+    Card& card = g.cards[i];
+    if (card.entity == picked && card.turnState == kIdle && card.faceState == kHidden && g.mismatchWait == 0) {
+      card.turnState = kTurning;
+      return;
+    }
+  }
+}
+
+void updateCards(Game& g) {
+  // The count is read afresh at every visit: a removal lowers it, and the card that moves up into the
+  // gap is visited in the next frame.
+  for (int j = 0; j < g.cardCount; ++j) {
+    const std::uint8_t position = static_cast<std::uint8_t>(j);
+    const std::string& state = g.cards[j].turnState;
+    if (state == kTurning) {
+      turnStep(g, position);
+    } else if (state == kWaiting) {
+      if (g.mismatchWait == 0) g.cards[j].turnState = kTurning;
+    } else if (state == kVanishing) {
+      sinkStep(g, position);
+    }
+  }
+}
+
+void endMismatchWait(Game& g) {
+  if (g.mismatchWait == 1 && g.platform.clockSeconds() - g.waitStart >= 1.0) g.mismatchWait = 0;
+}

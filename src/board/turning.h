@@ -1,0 +1,8 @@
+// Turning cards over, comparing the two of a try, sinking pairs away and turning mismatches back.
+#pragma once
+
+#include "shell/game_state.h"
+
+void pickCard(Game& g, Handle picked);
+void updateCards(Game& g);
+void endMismatchWait(Game& g);

@@ -1,0 +1,55 @@
+// The settings screen: back, and the two tiles that step the screen background and the card back.
+#include "menu/settings_screen.h"
+
+#include "menu/button_list.h"
+#include "menu/main_menu.h"
+#include "shell/keys.h"
+#include "shell/texture_catalogue.h"
+
+namespace {
+
+std::uint8_t nextOfFour(std::uint8_t index) { return index >= 3 ? 0 : index + 1; }
+
+}  // namespace
+
+void buildSettingsScreen(Game& g) {
+  const Vec3 tile{0.5f, 0.1f, 0.5f};
+  addButton(g, kBackButton, loadButtonPicture(g, "vegyeskepek\\visszagomb.png"), {0.0f, -1.0f, -2.2f},
+            {1.0f, 0.1f, 0.5f});
+  addButton(g, kBackdropButton, g.currentBackdropTexture, {1.0f, 0.0f, 0.1f}, tile, ButtonTurn::HalfYaw);
+  addButton(g, kCardBackButton, g.currentBackTexture, {-1.0f, 0.0f, 0.1f}, tile);
+}
+
+void settingsFrame(Game& g) {
+  // After V the click is tested against the main menu's buttons, which this screen does not answer.
+  if (letterKeyHeld(g, platform::kKeyV)) backToMainMenu(g);
+  clickButtons(g, [&](const std::string& name, Handle entity) {
+    if (name == kBackButton) {
+      backToMainMenu(g);
+    } else if (name == kBackdropButton) {
+      nextBackdrop(g, entity);
+    } else if (name == kCardBackButton) {
+      nextCardBack(g, entity);
+    }
+  });
+}
+
+void backToMainMenu(Game& g) {
+  clearButtons(g);
+  buildMainMenu(g);
+  g.screenState = kMainMenu;
+}
+
+void nextBackdrop(Game& g, Handle clickedButton) {
+  g.backdropIndex = nextOfFour(g.backdropIndex);
+  g.currentBackdropTexture = g.backdropTextures[g.backdropIndex];
+  g.engine.EntityTexture(clickedButton, g.currentBackdropTexture, 0, 0);
+  g.engine.FreeEntity(g.backdropSprite);
+  createBackdrop(g);
+}
+
+void nextCardBack(Game& g, Handle clickedButton) {
+  g.backIndex = nextOfFour(g.backIndex);
+  g.currentBackTexture = g.backTextures[g.backIndex];
+  g.engine.EntityTexture(clickedButton, g.currentBackTexture, 0, 0);
+}

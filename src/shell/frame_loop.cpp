@@ -1,0 +1,50 @@
+// Start-up and the frame loop that runs until the quit flag is set.
+#include "shell/frame_loop.h"
+
+#include "menu/main_menu.h"
+#include "menu/settings_screen.h"
+#include "shell/camera_rig.h"
+#include "shell/game_frame.h"
+#include "shell/texture_catalogue.h"
+
+void startUp(Game& g) {
+  g.platform.openScreen(1024, 768, 32, 1, 3, 0);
+  g.engine.Graphics3D(1024, 768, 0, 0, 60);
+  g.cards.assign(1, Card{});
+  g.buttons.assign(1, MenuButton{});
+  g.cardCount = 0;
+  g.buttonCount = 0;
+  g.platform.seedRandom();
+  createCameraRig(g);
+  loadTextures(g);
+  g.waitStart = g.platform.clockSeconds();
+  createBackdrop(g);
+  buildMainMenu(g);
+}
+
+void runFrame(Game& g) {
+  g.platform.readMouse(g.mouseX, g.mouseY, g.mouseWheel, g.mouseButtons);
+  // A state change made by this frame's work takes effect from the next frame.
+  switch (g.screenState) {
+    case kMainMenu:
+      mainMenuFrame(g);
+      break;
+    case kSettings:
+      settingsFrame(g);
+      break;
+    case kGameScreen:
+      gameFrame(g);
+      break;
+    default:
+      break;
+  }
+  g.engine.UpdateWorld(1.0f);
+  g.engine.RenderWorld();
+  g.platform.flipFrame();
+}
+
+void runGame(Game& g) {
+  startUp(g);
+  while (g.quitRequested != 1) runFrame(g);
+  g.platform.endProgram(0);
+}

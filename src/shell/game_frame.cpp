@@ -1,0 +1,30 @@
+// One frame of the game screen: leave question, zoom and card clicks or answers, cards, strip.
+#include "shell/game_frame.h"
+
+#include "board/turning.h"
+#include "hud/status_strip.h"
+#include "menu/button_list.h"
+#include "menu/questions.h"
+#include "shell/camera_rig.h"
+
+void gameFrame(Game& g) {
+  // Esc is read once; the rest of the frame already sees the question it opens.
+  if (g.platform.keyDown(platform::kKeyEscape) != 0 && g.buttonCount == 0) buildLeaveQuestion(g);
+
+  if (g.buttonCount == 0) {
+    if (pointerPassesGuard(g)) {
+      zoomWithWheel(g);
+      pressPickAndStore(g, [&](Handle picked) { pickCard(g, picked); });
+    }
+  } else {
+    answerQuestion(g);
+  }
+
+  // Cards go on turning and sinking, and seconds go on counting, behind a question.
+  if (g.cardCount > 0) {
+    tickSeconds(g);
+    updateCards(g);
+  }
+  endMismatchWait(g);
+  drawStatusStrip(g);
+}

@@ -1,0 +1,73 @@
+// Every piece of the game's state, with its start value, in one place.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "board/card.h"
+#include "engine/engine.h"
+#include "menu/menu_button.h"
+#include "platform/platform.h"
+
+using engine::Handle;
+
+// Screen states.
+inline constexpr std::uint8_t kMainMenu = 0;
+inline constexpr std::uint8_t kGameScreen = 1;
+inline constexpr std::uint8_t kSettings = 2;
+
+struct Game {
+  Game(engine::Engine& engineRef, platform::Platform& platformRef) : engine(engineRef), platform(platformRef) {}
+
+  engine::Engine& engine;
+  platform::Platform& platform;
+
+  std::uint8_t screenState = kMainMenu;
+  std::uint8_t quitRequested = 0;
+
+  // The mouse as read at the head of the frame.
+  std::int32_t mouseX = 0;
+  std::int32_t mouseY = 0;
+  std::int32_t mouseWheel = 0;
+  std::int32_t mouseButtons = 0;
+  std::int32_t prevButtons = 0;
+
+  // Camera rig and zoom.
+  Handle camera = 0;
+  Handle pivot = 0;
+  Handle light = 0;
+  std::int32_t initialDistance = 0;
+  std::int32_t lastWheel = 0;
+  std::int32_t wheelDelta = 0;
+
+  // Picture catalogue and the two choices of the settings screen.
+  std::array<Handle, 64> faceTextures{};
+  std::array<Handle, 4> backTextures{};
+  std::array<Handle, 4> backdropTextures{};
+  std::uint8_t backIndex = 0;
+  std::uint8_t backdropIndex = 0;
+  Handle currentBackTexture = 0;
+  Handle currentBackdropTexture = 0;
+  Handle backdropSprite = 0;
+  Handle titleSprite = 0;
+
+  // Both lists always hold one spare element past their count.
+  std::vector<MenuButton> buttons;
+  std::uint8_t buttonCount = 0;
+  std::vector<Card> cards;
+  std::uint8_t cardCount = 0;
+
+  // The board.
+  std::uint8_t firstRevealed = kNone;
+  std::uint8_t mismatchWait = 0;
+  double waitStart = 0.0;
+  std::int32_t tries = 0;
+
+  // Status strip.
+  std::int32_t elapsedSeconds = 0;
+  double lastTick = 0.0;
+  platform::ImageHandle stripImage = 0;
+  Handle stripSprite = 0;
+  Handle stripTexture = 0;
+};

@@ -1,0 +1,28 @@
+// Where the game's picture folders are: the working directory if it holds them, else beside the program.
+#include "shell/picture_root.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+bool holdsPictureFolders(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const char* name : {"cimerek", "hatterek", "vegyeskepek"}) {
+    if (!std::filesystem::is_directory(folder / name, error)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string findPictureRoot(const std::string& executableDir) {
+  if (holdsPictureFolders(".")) return "";
+  if (executableDir.empty()) return "";
+  const std::filesystem::path programFolder(executableDir);
+  // Beside the built program, then where an install puts them.
+  for (const auto& candidate : {programFolder / "assets", programFolder / ".." / "share" / "cimerpar" / "assets"}) {
+    if (holdsPictureFolders(candidate)) return candidate.lexically_normal().string();
+  }
+  return "";
+}

@@ -1,0 +1,33 @@
+// The card and screen pictures loaded at start-up, and the backdrop sprite behind everything.
+#include "shell/texture_catalogue.h"
+
+std::string faceTextureName(int n) { return "cimerek\\vm" + std::to_string(n) + ".bmp"; }
+
+std::string backTextureName(int n) { return "hatterek\\hatter" + std::to_string(n) + ".bmp"; }
+
+std::string backdropTextureName(int n) {
+  // There is no background numbered 0: the first one is the night sky.
+  if (n == 0) return "vegyeskepek\\tejut.png";
+  return "vegyeskepek\\trianon" + std::to_string(n) + ".png";
+}
+
+void loadTextures(Game& g) {
+  engine::Engine& e = g.engine;
+  for (int n = 0; n < 64; ++n) g.faceTextures[n] = e.LoadTexture(faceTextureName(n), 1);
+  for (int n = 0; n < 4; ++n) {
+    g.backTextures[n] = e.LoadTexture(backTextureName(n), 1);
+    e.RotateTexture(g.backTextures[n], 180.0f);
+  }
+  for (int n = 0; n < 4; ++n) g.backdropTextures[n] = e.LoadTexture(backdropTextureName(n), 1);
+  g.currentBackTexture = g.backTextures[0];
+  g.currentBackdropTexture = g.backdropTextures[0];
+}
+
+void createBackdrop(Game& g) {
+  engine::Engine& e = g.engine;
+  const Handle texture = g.currentBackdropTexture;
+  g.backdropSprite = e.CreateSprite(0);
+  e.EntityTexture(g.backdropSprite, texture, 0, 0);
+  e.ScaleSprite(g.backdropSprite, 4.9f, 3.7f);
+  e.EntityOrder(g.backdropSprite, 10);
+}
