@@ -1,0 +1,99 @@
+// A whole game running headless through the real engine, with scripted mouse, keys and clock.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "platform/headless_backend.h"
+#include "platform/platform.h"
+#include "shell/frame_loop.h"
+#include "shell/game_state.h"
+
+struct ScreenPoint {
+  int x;
+  int y;
+};
+
+class HeadlessGame {
+ public:
+  // decoder may be empty: every picture is then the engine's placeholder, which the logic never notices.
+  explicit HeadlessGame(engine::PictureDecoder decoder = {}, std::string pictureRoot = "")
+      : engine_({std::move(decoder), std::move(pictureRoot), false}), game(engine_, platform) {
+    platform::InputState& in = platform.input();
+    in.focus = true;
+    in.inside = true;
+    in.x = 0;
+    in.y = 0;
+  }
+
+  void start() { startUp(game); }
+
+  void frame(int count = 1) {
+    for (int i = 0; i < count; ++i) runFrame(game);
+  }
+
+  // Where a world point shows in the window, seen from the camera straight above the origin.
+  ScreenPoint project(float x, float y, float z) const {
+    const float d = engine().EntityY(game.camera) - y;
+    return {static_cast<int>(std::lround(512.0f - 512.0f * x / d)), static_cast<int>(std::lround(384.0f + 512.0f * z / d))};
+  }
+  ScreenPoint projectEntity(Handle entity, float topOffset) const {
+    return project(engine().EntityX(entity), engine().EntityY(entity) + topOffset, engine().EntityZ(entity));
+  }
+
+  void moveTo(ScreenPoint p) {
+    platform.input().x = p.x;
+    platform.input().y = p.y;
+    platform.input().inside = p.x >= 0 && p.x < 1024 && p.y >= 0 && p.y < 768;
+  }
+  void pressLeft() { platform.input().buttons |= 1; }
+  void releaseLeft() { platform.input().buttons &= ~1; }
+
+  // A press over the point in one frame, then a release in the next.
+  void click(ScreenPoint p) {
+    moveTo(p);
+    pressLeft();
+    frame();
+    releaseLeft();
+    frame();
+  }
+  // The button with this name, found in the live list; its top face is 0.1 above its centre.
+  ScreenPoint buttonPoint(const std::string& name) const {
+    for (int i = 0; i < game.buttonCount; ++i) {
+      if (game.buttons[i].name == name) return projectEntity(game.buttons[i].entity, 0.1f);
+    }
+    return {-1000, -1000};
+  }
+  ScreenPoint cardPoint(int position) const { return projectEntity(game.cards[position].entity, 0.1f); }
+
+  void holdKey(int scancode) {
+    backend.held[scancode] = true;
+    platform.input().keys[scancode] = true;
+  }
+  void releaseKey(int scancode) {
+    backend.held[scancode] = false;
+    platform.input().keys[scancode] = false;
+  }
+  void rollWheel(int steps) { platform.input().wheel += steps; }
+  void advanceClock(double seconds) { backend.now += seconds; }
+
+  std::vector<std::string> buttonNames() const {
+    std::vector<std::string> names;
+    for (int i = 0; i < game.buttonCount; ++i) names.push_back(game.buttons[i].name);
+    return names;
+  }
+
+  const engine::Engine& engine() const { return engine_; }
+  engine::Engine& engine() { return engine_; }
+
+  platform::HeadlessBackend backend;
+  platform::Platform platform{backend};
+
+ private:
+  engine::Engine engine_;
+
+ public:
+  Game game;
+};

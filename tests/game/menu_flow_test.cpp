@@ -1,0 +1,222 @@
+// Main menu and settings screen driven by scripted clicks and keys through the real engine's picking.
+#include <gtest/gtest.h>
+
+#include "headless_game.h"
+#include "shell/texture_catalogue.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+const Names kMainMenuNames{"jatkezdgomb", "beallitgomb", "kilepesgomb"};
+const Names kSettingsNames{"visszagomb", "kepernyohtgomb", "laphtgomb"};
+
+class MenuFlow : public ::testing::Test {
+ protected:
+  void SetUp() override { h.start(); }
+  HeadlessGame h;
+  Game& g = h.game;
+};
+
+TEST_F(MenuFlow, StartsInTheMainMenuWithTitleAndThreeButtonsInAColumn) {
+  EXPECT_EQ(g.screenState, kMainMenu);
+  EXPECT_EQ(h.buttonNames(), kMainMenuNames);
+  ASSERT_EQ(g.buttons.size(), 4u);
+  EXPECT_TRUE(h.engine().entityExists(g.titleSprite));
+  // Title at the top, then start, settings and exit going down the screen, all centred.
+  const ScreenPoint title = h.project(0, -1, -3);
+  EXPECT_NEAR(title.x, 512, 1);
+  EXPECT_LT(title.y, h.buttonPoint("jatkezdgomb").y);
+  EXPECT_LT(h.buttonPoint("jatkezdgomb").y, h.buttonPoint("beallitgomb").y);
+  EXPECT_LT(h.buttonPoint("beallitgomb").y, h.buttonPoint("kilepesgomb").y);
+}
+
+TEST_F(MenuFlow, StartButtonDealsWithinTheFrameAndOpensTheGameScreen) {
+  h.moveTo(h.buttonPoint("jatkezdgomb"));
+  h.pressLeft();
+  h.frame();
+  EXPECT_EQ(g.screenState, kGameScreen);
+  EXPECT_EQ(g.cardCount, 20);
+  EXPECT_EQ(g.buttonCount, 0);
+  EXPECT_FALSE(h.engine().entityExists(g.titleSprite));
+  EXPECT_TRUE(h.engine().entityExists(g.stripSprite));
+  EXPECT_EQ(g.tries, 0);
+  EXPECT_EQ(g.elapsedSeconds, 0);  // the first tick belongs to the next frame
+}
+
+TEST_F(MenuFlow, ExitButtonAndKeyKEndTheLoopAfterTheFrame) {
+  h.click(h.buttonPoint("kilepesgomb"));
+  EXPECT_EQ(g.quitRequested, 1);
+
+  HeadlessGame withK;
+  withK.start();
+  withK.holdKey(platform::kKeyK);
+  const int swapsBefore = withK.backend.swaps;
+  withK.frame();
+  EXPECT_EQ(withK.game.quitRequested, 1);
+  EXPECT_EQ(withK.backend.swaps, swapsBefore + 1);  // the frame was still presented
+}
+
+TEST_F(MenuFlow, KHeldWithAClickOnStartSetsUpTheGameAndStillQuits) {
+  h.holdKey(platform::kKeyK);
+  h.moveTo(h.buttonPoint("jatkezdgomb"));
+  h.pressLeft();
+  h.frame();
+  EXPECT_EQ(g.quitRequested, 1);
+  EXPECT_EQ(g.screenState, kGameScreen);
+  EXPECT_EQ(g.cardCount, 20);
+}
+
+TEST_F(MenuFlow, KeysOutsideTheirScreenDoNothing) {
+  for (int key : {platform::kKeyEscape, platform::kKeyI, platform::kKeyN, platform::kKeyV}) h.holdKey(key);
+  h.frame(3);
+  EXPECT_EQ(g.screenState, kMainMenu);
+  EXPECT_EQ(h.buttonNames(), kMainMenuNames);
+  EXPECT_EQ(g.quitRequested, 0);
+
+  h.releaseKey(platform::kKeyV);
+  h.click(h.buttonPoint("beallitgomb"));
+  ASSERT_EQ(g.screenState, kSettings);
+  h.holdKey(platform::kKeyK);
+  h.frame(3);
+  EXPECT_EQ(g.screenState, kSettings);
+  EXPECT_EQ(g.quitRequested, 0);
+}
+
+TEST_F(MenuFlow, SettingsOpenAndGoBackByClickAndByV) {
+  h.click(h.buttonPoint("beallitgomb"));
+  EXPECT_EQ(g.screenState, kSettings);
+  EXPECT_EQ(h.buttonNames(), kSettingsNames);
+  EXPECT_FALSE(h.engine().entityExists(g.titleSprite));
+  // Back tile at the top; background tile left of centre, card-back tile right of it.
+  EXPECT_LT(h.buttonPoint("visszagomb").y, h.buttonPoint("kepernyohtgomb").y);
+  EXPECT_LT(h.buttonPoint("kepernyohtgomb").x, 512);
+  EXPECT_GT(h.buttonPoint("laphtgomb").x, 512);
+
+  h.click(h.buttonPoint("visszagomb"));
+  EXPECT_EQ(g.screenState, kMainMenu);
+  EXPECT_EQ(h.buttonNames(), kMainMenuNames);
+
+  h.click(h.buttonPoint("beallitgomb"));
+  h.holdKey(platform::kKeyV);
+  h.frame();
+  EXPECT_EQ(g.screenState, kMainMenu);
+  EXPECT_EQ(h.buttonNames(), kMainMenuNames);
+}
+
+TEST_F(MenuFlow, VWithAPressInTheSameFrameGoesBackAndUsesThePressUp) {
+  h.click(h.buttonPoint("beallitgomb"));
+  // The press lands where the main menu's start button will be after V has rebuilt it.
+  h.moveTo(h.project(0, -0.9f, -1.5f));
+  h.holdKey(platform::kKeyV);
+  h.pressLeft();
+  h.frame();
+  EXPECT_EQ(g.screenState, kMainMenu);
+  h.releaseKey(platform::kKeyV);
+  h.frame(2);  // still held: no new press edge
+  EXPECT_EQ(g.screenState, kMainMenu);
+  EXPECT_EQ(g.cardCount, 0);
+}
+
+TEST_F(MenuFlow, FourStepsOfEachSettingWrapRoundAndShowOnTilesBackdropAndCards) {
+  h.click(h.buttonPoint("beallitgomb"));
+  const Handle backdropTile = g.buttons[1].entity;
+  const Handle backTile = g.buttons[2].entity;
+  EXPECT_EQ(h.engine().entityTexture(backdropTile), g.backdropTextures[0]);
+  EXPECT_EQ(h.engine().entityTexture(backTile), g.backTextures[0]);
+  for (int step = 1; step <= 5; ++step) {
+    const Handle oldBackdrop = g.backdropSprite;
+    h.click(h.buttonPoint("kepernyohtgomb"));
+    h.click(h.buttonPoint("laphtgomb"));
+    const int expected = step % 4;
+    EXPECT_EQ(g.backdropIndex, expected);
+    EXPECT_EQ(g.backIndex, expected);
+    EXPECT_EQ(g.currentBackdropTexture, g.backdropTextures[expected]);
+    EXPECT_EQ(g.currentBackTexture, g.backTextures[expected]);
+    EXPECT_EQ(h.engine().entityTexture(backdropTile), g.backdropTextures[expected]);
+    EXPECT_EQ(h.engine().entityTexture(backTile), g.backTextures[expected]);
+    EXPECT_FALSE(h.engine().entityExists(oldBackdrop));
+    EXPECT_TRUE(h.engine().entityExists(g.backdropSprite));
+    EXPECT_EQ(h.engine().entityTexture(g.backdropSprite), g.backdropTextures[expected]);
+  }
+  // Choice 1 is in force: the next deal wears back 1, and the settings show both choices again.
+  h.click(h.buttonPoint("visszagomb"));
+  h.click(h.buttonPoint("jatkezdgomb"));
+  for (int i = 0; i < g.cardCount; ++i) EXPECT_EQ(h.engine().entityTexture(g.cards[i].entity), g.backTextures[1]);
+}
+
+TEST_F(MenuFlow, AHeldButtonActsOnceAndAReleaseThenPressActsAgain) {
+  h.click(h.buttonPoint("beallitgomb"));
+  h.moveTo(h.buttonPoint("laphtgomb"));
+  h.pressLeft();
+  h.frame(5);
+  EXPECT_EQ(g.backIndex, 1);
+  h.releaseLeft();
+  h.frame();
+  h.pressLeft();
+  h.frame();
+  EXPECT_EQ(g.backIndex, 2);
+}
+
+TEST_F(MenuFlow, GuardDropsPressesOutsideAndKeepsThePreviousButtons) {
+  struct Case {
+    int x;
+    bool inside;
+  };
+  for (Case c : {Case{0, true}, Case{1024, false}, Case{-1, false}}) {
+    SCOPED_TRACE(c.x);
+    h.platform.input().x = c.x;
+    h.platform.input().y = 300;
+    h.platform.input().inside = c.inside;
+    h.pressLeft();
+    h.frame();
+    EXPECT_EQ(g.prevButtons, 0);
+    EXPECT_EQ(g.screenState, kMainMenu);
+    h.releaseLeft();
+  }
+}
+
+TEST_F(MenuFlow, APressThatEntersTheWindowAlreadyDownCountsOnlyIfTheLastInWindowFrameSawItUp) {
+  // Down outside, then moved over the settings button: counts, prevButtons was clear.
+  h.platform.input().inside = false;
+  h.pressLeft();
+  h.frame();
+  h.moveTo(h.buttonPoint("beallitgomb"));
+  h.frame();
+  EXPECT_EQ(g.screenState, kSettings);
+
+  // Held in the window, out, back in over a tile while still held: no second action.
+  h.moveTo(h.buttonPoint("laphtgomb"));
+  h.frame();
+  EXPECT_EQ(g.backIndex, 0);
+  h.moveTo({2000, 100});
+  h.frame();
+  h.moveTo(h.buttonPoint("laphtgomb"));
+  h.frame();
+  EXPECT_EQ(g.backIndex, 0);
+}
+
+TEST_F(MenuFlow, ALeftPressCountsWhileAnotherButtonIsHeld) {
+  h.platform.input().buttons = 2 | 4;
+  h.moveTo(h.buttonPoint("beallitgomb"));
+  h.frame();
+  h.pressLeft();
+  h.frame();
+  EXPECT_EQ(g.screenState, kSettings);
+}
+
+TEST_F(MenuFlow, RebuildingTheMenusManyTimesLoadsNoNewTextures) {
+  const std::size_t texturesAfterStart = h.engine().textureCount();
+  h.click(h.buttonPoint("beallitgomb"));
+  h.click(h.buttonPoint("visszagomb"));
+  const std::size_t textures = h.engine().textureCount();
+  const std::size_t entities = h.engine().liveEntityCount();
+  for (int i = 0; i < 20; ++i) {
+    h.click(h.buttonPoint("beallitgomb"));
+    h.click(h.buttonPoint("visszagomb"));
+  }
+  EXPECT_EQ(h.engine().textureCount(), textures);
+  EXPECT_EQ(h.engine().liveEntityCount(), entities);
+  EXPECT_LE(textures, texturesAfterStart + 1);  // only the back tile's picture is new
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// A game screen with a known deal: pairs (0,19), (1,2), (3,4) ... (17,18), ids 1 to 10.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <random>
+
+#include "headless_game.h"
+
+inline std::deque<double> knownDealDraws() {
+  std::deque<double> draws{0.0, 0.99};  // card 0 gets id 1 and the last unpaired card, 19
+  for (int id = 2; id <= 10; ++id) {
+    draws.push_back((id - 1) / 63.0 + 1e-9);
+    draws.push_back(0.0);  // the next unpaired card
+  }
+  return draws;
+}
+
+class Play : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.start();
+    scriptDeal();
+    h.moveTo(h.buttonPoint("jatkezdgomb"));
+    h.pressLeft();
+    h.frame();
+    h.releaseLeft();
+    h.moveTo({1000, 20});
+  }
+  void scriptDeal() {
+    draws = knownDealDraws();
+    // Later deals draw from an ordinary generator.
+    h.platform.setRandomSource([this] {
+      if (draws.empty()) return fallback() / 4294967296.0;
+      const double value = draws.front();
+      draws.pop_front();
+      return value;
+    });
+  }
+  // A press over the card in this frame; the pointer and button stay there, released.
+  void pressCard(int position) {
+    h.moveTo(h.cardPoint(position));
+    h.pressLeft();
+    h.frame();
+    h.releaseLeft();
+  }
+  // Presses the card, then runs frames until its turn has ended (180 frames in all).
+  void turnCard(int position) {
+    pressCard(position);
+    h.frame(179);
+  }
+  void holdKeyForOneFrame(int scancode) {
+    h.holdKey(scancode);
+    h.frame();
+    h.releaseKey(scancode);
+  }
+  const Card& card(int position) const { return h.game.cards[position]; }
+  float roll(int position) { return h.engine().EntityRoll(card(position).entity); }
+  bool allIdle() const {
+    for (int i = 0; i < h.game.cardCount; ++i) {
+      if (h.game.cards[i].turnState != "semmit") return false;
+    }
+    return true;
+  }
+
+  HeadlessGame h;
+  Game& g = h.game;
+  std::deque<double> draws;
+  std::mt19937 fallback{7};
+};

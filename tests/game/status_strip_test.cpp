@@ -1,0 +1,114 @@
+// The status strip: its text, its image pixel by pixel, and the seconds it counts.
+#include <gtest/gtest.h>
+
+#include "headless_game.h"
+#include "hud/status_strip.h"
+
+namespace {
+
+// The strip as it must look, drawn here from the font's bits, not by the platform's text drawing.
+std::vector<std::uint32_t> expectedStrip(const std::string& text) {
+  std::vector<std::uint32_t> pixels(256 * 32, 0xFF960A00);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto& glyph = platform::kFont8x8[static_cast<unsigned char>(text[i])];
+    for (int row = 0; row < 8; ++row) {
+      for (int bit = 0; bit < 8; ++bit) {
+        const int x = 1 + 8 * static_cast<int>(i) + bit;
+        if (x < 256 && ((glyph[row] >> bit) & 1)) pixels[(4 + row) * 256 + x] = 0xFFFFFFFF;
+      }
+    }
+  }
+  return pixels;
+}
+
+TEST(StripText, ReadsTriesAndSeconds) {
+  struct Case {
+    int tries, seconds;
+    const char* text;
+  };
+  for (Case c : {Case{0, 1, "Probak: 0 Ido (mp): 1 Esc: ki"}, Case{12, 1000, "Probak: 12 Ido (mp): 1000 Esc: ki"},
+                 Case{7, 59, "Probak: 7 Ido (mp): 59 Esc: ki"}}) {
+    EXPECT_EQ(stripText(c.tries, c.seconds), c.text);
+  }
+  EXPECT_EQ(stripText(0, 1).size(), 29u);
+}
+
+class Strip : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.start();
+    h.click(h.buttonPoint("jatkezdgomb"));
+  }
+  std::vector<std::uint32_t> image() {
+    const std::uint32_t* p = h.platform.imagePixels(h.game.stripImage);
+    return {p, p + 256 * 32};
+  }
+  HeadlessGame h;
+};
+
+TEST_F(Strip, TheFirstGameOfARunShowsOneSecondAtOnce) {
+  EXPECT_EQ(h.game.elapsedSeconds, 1);
+  EXPECT_EQ(image(), expectedStrip("Probak: 0 Ido (mp): 1 Esc: ki"));
+}
+
+TEST_F(Strip, ImageIsPixelExactAndClipsTheThirtyThirdCharacter) {
+  for (auto [tries, seconds] : {std::pair{12, 1000}, std::pair{1, 1000}, std::pair{123, 4567}}) {
+    h.game.tries = tries;
+    h.game.elapsedSeconds = seconds;
+    drawStatusStrip(h.game);
+    EXPECT_EQ(image(), expectedStrip(stripText(tries, seconds))) << tries << " " << seconds;
+  }
+}
+
+TEST_F(Strip, SecondsFollowTheClockNotTheFrames) {
+  h.frame(50);
+  EXPECT_EQ(h.game.elapsedSeconds, 1);
+  h.advanceClock(0.999);
+  h.frame();
+  EXPECT_EQ(h.game.elapsedSeconds, 1);
+  h.advanceClock(0.001);
+  h.frame();
+  EXPECT_EQ(h.game.elapsedSeconds, 2);
+  EXPECT_EQ(h.game.lastTick, h.backend.now);
+}
+
+TEST_F(Strip, LeavingRemovesTheSpriteAndTheNextGameStartsAFreshOneWithoutLeaking) {
+  const Handle firstSprite = h.game.stripSprite;
+  const std::size_t entitiesInGame = h.engine().liveEntityCount();
+  const std::size_t textures = h.engine().textureCount();
+  h.holdKey(platform::kKeyEscape);
+  h.frame();
+  h.releaseKey(platform::kKeyEscape);
+  h.holdKey(platform::kKeyI);
+  h.frame();
+  h.releaseKey(platform::kKeyI);
+  EXPECT_FALSE(h.engine().entityExists(firstSprite));
+  EXPECT_EQ(h.game.elapsedSeconds, 0);
+  h.click(h.buttonPoint("jatkezdgomb"));
+  EXPECT_NE(h.game.stripSprite, firstSprite);
+  EXPECT_TRUE(h.engine().entityExists(h.game.stripSprite));
+  EXPECT_EQ(h.engine().liveEntityCount(), entitiesInGame);
+  EXPECT_EQ(h.engine().textureCount(), textures);
+  // Less than a second after the last tick the new game shows 0 seconds.
+  EXPECT_EQ(h.game.elapsedSeconds, 0);
+  EXPECT_EQ(image(), expectedStrip("Probak: 0 Ido (mp): 0 Esc: ki"));
+}
+
+TEST_F(Strip, HangsAtTheTopRightWhereverTheCameraIs) {
+  auto stripOnScreen = [&] {
+    engine::Engine& e = h.engine();
+    const Handle s = h.game.stripSprite;
+    return h.project(e.EntityX(s, 1), e.EntityY(s, 1), e.EntityZ(s, 1));
+  };
+  const ScreenPoint before = stripOnScreen();
+  EXPECT_NEAR(before.x, 901, 3);
+  EXPECT_NEAR(before.y, 26, 3);
+  h.moveTo({512, 20});
+  h.rollWheel(-6);
+  h.frame();
+  const ScreenPoint after = stripOnScreen();
+  EXPECT_NEAR(after.x, before.x, 1);
+  EXPECT_NEAR(after.y, before.y, 1);
+}
+
+}  // namespace
