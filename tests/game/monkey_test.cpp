@@ -1,0 +1,151 @@
+// Random mouse, wheel, keys and focus changes for many frames, with the game's invariants checked after each.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <set>
+
+#include "headless_game.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// Frames to run; CIMERPAR_MONKEY_FRAMES asks for a longer run.
+int monkeyFrames() {
+  const char* asked = std::getenv("CIMERPAR_MONKEY_FRAMES");
+  return asked ? std::atoi(asked) : 30000;
+}
+
+class Monkey {
+ public:
+  explicit Monkey(unsigned seed) : random_(seed) { h_.start(); }
+
+  void run(int frames) {
+    for (int f = 0; f < frames; ++f) {
+      act();
+      h_.frame();
+      // K or the exit button would end the program here; the monkey plays on.
+      if (h_.game.quitRequested) {
+        h_.game.quitRequested = 0;
+        ++quits_;
+      }
+      checkInvariants(f);
+      if (::testing::Test::HasFailure()) return;
+      ++seen_[h_.game.screenState];
+      if (h_.game.cardCount > 0 && h_.game.cardCount < 20) ++framesWithPairsGone_;
+    }
+  }
+
+  int framesIn(int state) { return seen_[state]; }
+  int framesWithPairsGone() const { return framesWithPairsGone_; }
+
+ private:
+  int chance(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  // Somewhere worth clicking most of the time: a live button or card, else anywhere, in or out.
+  ScreenPoint target() {
+    const Game& g = h_.game;
+    if (chance(3) != 0) {
+      if (g.buttonCount > 0 && chance(2) == 0) return h_.projectEntity(g.buttons[chance(g.buttonCount)].entity, 0.1f);
+      if (g.cardCount > 0) return h_.projectEntity(g.cards[chance(g.cardCount)].entity, 0.1f);
+    }
+    return {chance(1200) - 80, chance(900) - 60};
+  }
+
+  void act() {
+    platform::HeadlessBackend& backend = h_.backend;
+    using Kind = platform::InputEvent::Kind;
+    if (chance(4) == 0) {
+      const ScreenPoint p = target();
+      if (p.x < 0 || p.y < 0 || p.x >= 1024 || p.y >= 768) {
+        backend.queued.push_back({Kind::PointerLeave});
+      } else {
+        backend.queued.push_back({Kind::PointerMove, p.x, p.y});
+      }
+    }
+    if (chance(3) == 0) {
+      const int button = chance(8) == 0 ? chance(5) : 0;
+      const bool down = (h_.platform.input().buttons >> button & 1) == 0;
+      backend.queued.push_back({down ? Kind::ButtonDown : Kind::ButtonUp, 0, 0, button});
+    }
+    if (chance(20) == 0) backend.queued.push_back({Kind::Wheel, 0, 0, 0, chance(2) ? 1 : -1});
+    if (chance(400) == 0) backend.queued.push_back({chance(3) ? Kind::FocusGained : Kind::FocusLost});
+    if (chance(15) == 0) {
+      static constexpr int kKeys[] = {platform::kKeyEscape, platform::kKeyI, platform::kKeyN,
+                                      platform::kKeyK,      platform::kKeyV, 30};
+      const int key = kKeys[chance(6)];
+      backend.held[key] = !backend.held[key];
+    }
+    backend.now += chance(100) == 0 ? 1.5 : 0.004;
+  }
+
+  void checkInvariants(int frame) {
+    const Game& g = h_.game;
+    const engine::Engine& e = h_.engine();
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    ASSERT_LE(g.screenState, 2);
+    ASSERT_EQ(g.buttons.size(), g.buttonCount + 1u);
+    ASSERT_EQ(g.cards.size(), g.cardCount + 1u);
+    ASSERT_LE(g.cardCount, 20);
+    ASSERT_LE(g.mismatchWait, 1);
+
+    const Names names = h_.buttonNames();
+    static const std::map<int, std::set<Names>> kAllowed{
+        {kMainMenu, {{"jatkezdgomb", "beallitgomb", "kilepesgomb"}}},
+        {kSettings, {{"visszagomb", "kepernyohtgomb", "laphtgomb"}}},
+        {kGameScreen,
+         {{}, {"kilepeskerdes", "kilepigengomb", "kilepnemgomb"}, {"ujjatekkerdes", "ujjatekigengomb", "ujjateknemgomb"}}}};
+    ASSERT_TRUE(kAllowed.at(g.screenState).count(names)) << "buttons of no single screen";
+    if (g.screenState != kGameScreen) ASSERT_EQ(g.cardCount, 0);
+    if (!names.empty() && names[0] == "ujjatekkerdes") ASSERT_EQ(g.cardCount, 0);
+    ASSERT_EQ(e.entityExists(g.titleSprite), g.screenState == kMainMenu);
+
+    std::map<int, int> perId;
+    int idleFaceUp = 0;
+    for (int i = 0; i < g.cardCount; ++i) {
+      const Card& c = g.cards[i];
+      ASSERT_TRUE(c.turnState == "semmit" || c.turnState == "elfordul" || c.turnState == "varakozik" ||
+                  c.turnState == "eltunik")
+          << c.turnState;
+      ASSERT_TRUE(c.faceState == "rejtve" || c.faceState == "felfedve") << c.faceState;
+      ASSERT_GE(c.pairId, 1);
+      ASSERT_LE(c.pairId, 63);
+      ASSERT_LT(c.turnFrames, 180);
+      ASSERT_TRUE(e.entityExists(c.entity));
+      ASSERT_EQ(e.entityTexture(c.entity), c.faceState == "felfedve" ? g.faceTextures[c.pairId] : g.currentBackTexture);
+      if (c.turnState == "semmit" && c.faceState == "felfedve") ++idleFaceUp;
+      ASSERT_LE(++perId[c.pairId], 2);
+    }
+    ASSERT_LE(idleFaceUp, 1);
+    if (g.firstRevealed != 255) {
+      ASSERT_LT(g.firstRevealed, g.cardCount);
+      ASSERT_EQ(g.cards[g.firstRevealed].faceState, "felfedve");
+    } else {
+      ASSERT_EQ(idleFaceUp, 0);
+    }
+    // Camera, pivot, light, backdrop; the title in the menu; the strip in a game; buttons and cards.
+    const std::size_t expected = 4u + (g.screenState == kMainMenu) + (g.screenState == kGameScreen) +
+                                 g.buttonCount + g.cardCount;
+    ASSERT_EQ(e.liveEntityCount(), expected);
+  }
+
+  HeadlessGame h_;
+  std::mt19937 random_;
+  std::map<int, int> seen_;
+  int quits_ = 0;
+  int framesWithPairsGone_ = 0;
+};
+
+TEST(MonkeyTest, RandomInputKeepsEveryInvariant) {
+  Monkey monkey(20261215);
+  monkey.run(monkeyFrames());
+  // The monkey reached every screen and matched pairs, so the run covered real play.
+  EXPECT_GT(monkey.framesIn(kMainMenu), 0);
+  EXPECT_GT(monkey.framesIn(kSettings), 0);
+  EXPECT_GT(monkey.framesIn(kGameScreen), 0);
+  EXPECT_GT(monkey.framesWithPairsGone(), 0);
+}
+
+}  // namespace
