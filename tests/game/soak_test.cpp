@@ -1,23 +1,9 @@
 // Many cycles through every screen leave the engine with the same entities and textures each time.
 #include <gtest/gtest.h>
 
-#include "headless_game.h"
+#include "screen_cycle.h"
 
 namespace {
-
-// Main menu -> settings -> main menu -> game -> leave, by clicks and keys.
-void oneCycle(HeadlessGame& h) {
-  h.click(h.buttonPoint("beallitgomb"));
-  h.click(h.buttonPoint("kepernyohtgomb"));
-  h.click(h.buttonPoint("laphtgomb"));
-  h.click(h.buttonPoint("visszagomb"));
-  h.click(h.buttonPoint("jatkezdgomb"));
-  h.click(h.cardPoint(3));
-  h.holdKey(platform::kKeyEscape);
-  h.frame();
-  h.releaseKey(platform::kKeyEscape);
-  h.click(h.buttonPoint("kilepigengomb"));
-}
 
 TEST(Soak, CyclesThroughEveryScreenLeakNoEntityOrTexture) {
   HeadlessGame h;

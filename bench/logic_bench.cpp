@@ -1,0 +1,33 @@
+// CPU time of one game frame's logic and engine update with twenty cards animating, no rendering.
+#include <benchmark/benchmark.h>
+
+#include "board/dealing.h"
+#include "engine/engine.h"
+#include "menu/main_menu.h"
+#include "platform/headless_backend.h"
+#include "shell/frame_loop.h"
+
+namespace {
+
+void BM_GameFrameWithTwentyCardsTurning(benchmark::State& state) {
+  platform::HeadlessBackend backend;
+  platform::Platform services(backend);
+  engine::Engine engine({{}, "", false});
+  Game g(engine, services);
+  startUp(g);
+  startGame(g);
+  services.input().focus = true;
+  for (auto _ : state) {
+    // Keep every card turning, as a worst case of the frame's card work.
+    for (int i = 0; i < g.cardCount; ++i) {
+      if (g.cards[i].turnState != "elfordul") g.cards[i].turnState = "elfordul";
+    }
+    runFrame(g);
+    backend.now += 0.004;
+  }
+}
+BENCHMARK(BM_GameFrameWithTwentyCardsTurning);
+
+}  // namespace
+
+BENCHMARK_MAIN();

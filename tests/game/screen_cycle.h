@@ -1,0 +1,18 @@
+// One round through every screen by clicks and keys, shared by the soak test and the soak benchmark.
+#pragma once
+
+#include "headless_game.h"
+
+// Main menu -> settings (both choices stepped) -> main menu -> game (a card turned) -> leave.
+inline void oneCycle(HeadlessGame& h) {
+  h.click(h.buttonPoint("beallitgomb"));
+  h.click(h.buttonPoint("kepernyohtgomb"));
+  h.click(h.buttonPoint("laphtgomb"));
+  h.click(h.buttonPoint("visszagomb"));
+  h.click(h.buttonPoint("jatkezdgomb"));
+  h.click(h.cardPoint(3));
+  h.holdKey(platform::kKeyEscape);
+  h.frame();
+  h.releaseKey(platform::kKeyEscape);
+  h.click(h.buttonPoint("kilepigengomb"));
+}
