@@ -1,1 +1,47 @@
-// placeholder, replaced by the real implementation
+// The Engine's life: start, the graphics mode, world steps, drawing and inspection.
+#include "engine/engine.h"
+
+#include <stdexcept>
+
+#include "engine/engine_state.h"
+#include "engine/frame_builder.h"
+
+namespace engine {
+
+Engine::Engine(EngineConfig config) : state_(std::make_unique<State>()) { state_->config = std::move(config); }
+
+Engine::~Engine() = default;
+
+void Engine::Graphics3D(int width, int height, int, int, int) {
+  EngineState& s = *state_;
+  s.windowWidth = width;
+  s.windowHeight = height;
+  if (!s.config.openGL || s.renderer) return;
+  if (!s.config.makeRenderer) throw std::logic_error("EngineConfig::openGL needs makeRenderer");
+  s.renderer = s.config.makeRenderer();
+  // Textures made before the renderer started go to it now.
+  for (auto& [handle, texture] : s.textures.records) {
+    texture.rendererId = s.renderer->addTexture(texture.waiting, texture.mipmapped);
+    texture.waiting = Picture{};
+  }
+}
+
+// Nothing in the world moves by itself.
+void Engine::UpdateWorld(float) {}
+
+void Engine::RenderWorld() {
+  EngineState& s = *state_;
+  if (!s.renderer) return;
+  buildFrame(s.entities, s.textures, s.windowWidth, s.windowHeight, s.frame);
+  s.renderer->render(s.frame);
+}
+
+std::size_t Engine::liveEntityCount() const { return state_->entities.size(); }
+
+std::size_t Engine::textureCount() const { return state_->textures.records.size(); }
+
+bool Engine::entityExists(Handle entity) const { return state_->entities.find(entity) != nullptr; }
+
+const std::vector<std::string>& Engine::loadLog() const { return state_->loadLog; }
+
+}  // namespace engine

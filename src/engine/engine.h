@@ -27,10 +27,14 @@ inline constexpr int kMaxPictureSide = 4096;
 
 class Renderer;
 
+// Makes the renderer Graphics3D starts; the OpenGL one is engine::makeGlRenderer (engine/gl_renderer.h).
+using RendererFactory = std::function<std::unique_ptr<Renderer>()>;
+
 struct EngineConfig {
   PictureDecoder decoder;      // may be empty: every load then gives the placeholder
   std::string pictureRoot;     // relative texture paths are resolved against it
   bool openGL = false;         // true: Graphics3D starts the OpenGL renderer on the current context
+  RendererFactory makeRenderer;  // required when openGL is true
 };
 
 class Engine {
@@ -51,6 +55,7 @@ class Engine {
   void CameraRange(Handle camera, float nearDistance, float farDistance);
   void CameraViewport(Handle camera, int x, int y, int width, int height);
 
+  // global 1 means world space for positions; angles and scale are always in the parent's space.
   void PositionEntity(Handle entity, float x, float y, float z, int global = 0);
   void MoveEntity(Handle entity, float x, float y, float z);
   void TurnEntity(Handle entity, float pitch, float yaw, float roll, int global = 0);

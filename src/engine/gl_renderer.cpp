@@ -1,1 +1,160 @@
-// placeholder, replaced by the real implementation
+// The OpenGL 3.3 core renderer: one vertex buffer for both meshes, one program, per-entity uniforms.
+#include "engine/gl_renderer.h"
+
+#include <cstddef>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/gl_program.h"
+#include "engine/mesh.h"
+
+namespace engine {
+
+namespace {
+
+static_assert(sizeof(Vertex) == 8 * sizeof(float), "vertices are uploaded as they lie in memory");
+
+class GlRenderer final : public Renderer {
+ public:
+  GlRenderer() {
+    program_ = buildGlProgram();
+    clipFromModel_ = glGetUniformLocation(program_, "uClipFromModel");
+    uv_ = glGetUniformLocation(program_, "uUv");
+    towardCamera_ = glGetUniformLocation(program_, "uTowardCamera");
+    towardLight_ = glGetUniformLocation(program_, "uTowardLight");
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "uPicture"), 0);
+
+    // Both meshes in one buffer: the cube's vertices first, then the quad's.
+    const auto cube = meshVertices(Mesh::Cube);
+    const auto quad = meshVertices(Mesh::Quad);
+    cubeCount_ = static_cast<GLsizei>(cube.size());
+    quadCount_ = static_cast<GLsizei>(quad.size());
+    std::vector<Vertex> vertices(cube.begin(), cube.end());
+    vertices.insert(vertices.end(), quad.begin(), quad.end());
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    const auto attribute = [](GLuint index, GLint size, std::size_t offset) {
+      glEnableVertexAttribArray(index);
+      glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 3, offsetof(Vertex, position));
+    attribute(1, 3, offsetof(Vertex, normal));
+    attribute(2, 2, offsetof(Vertex, uv));
+
+    const Picture white{1, 1, {0xFFFFFFFFu}};
+    white_ = addTexture(white, false);
+
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthFunc(GL_LEQUAL);
+    glActiveTexture(GL_TEXTURE0);
+  }
+
+  ~GlRenderer() override {
+    glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteProgram(program_);
+  }
+
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  std::uint32_t addTexture(const Picture& picture, bool mipmapped) override {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    bind(id);
+    // 0xAARRGGBB words in memory are B, G, R, A bytes on little-endian machines: BGRA with the reversed
+    // packed type reads them right everywhere. The top row goes first, so v = 0 is the picture's top.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, picture.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (mipmapped) {
+      glGenerateMipmap(GL_TEXTURE_2D);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    } else {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    }
+    textures_.push_back(id);
+    return id;
+  }
+
+  void updateTexture(std::uint32_t id, int width, int height, const std::uint32_t* pixels) override {
+    bind(id);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+  }
+
+  void render(const Frame& frame) override {
+    glUseProgram(program_);
+    glBindVertexArray(vertexArray_);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const Viewport& v = frame.viewport;
+    if (v.width <= 0 || v.height <= 0) return;
+    glViewport(v.x, frame.windowHeight - v.y - v.height, v.width, v.height);
+
+    // Everything is opaque, so entities behind everything can go after the depth-tested ones, pinned to
+    // the far plane: they then fill only what nothing else covers, which spares most of their pixels.
+    glEnable(GL_DEPTH_TEST);
+    drawLayer(frame, Layer::Normal);
+    glDepthMask(GL_FALSE);
+    glDepthRange(1.0, 1.0);
+    drawLayer(frame, Layer::Behind);
+    glDepthRange(0.0, 1.0);
+    glDisable(GL_DEPTH_TEST);
+    drawLayer(frame, Layer::Over);
+  }
+
+ private:
+  void bind(GLuint id) {
+    if (id == bound_) return;
+    glBindTexture(GL_TEXTURE_2D, id);
+    bound_ = id;
+  }
+
+  void drawLayer(const Frame& frame, Layer layer) {
+    for (const DrawItem& item : frame.items) {
+      if (item.layer != layer) continue;
+      bind(item.texture ? item.texture : white_);
+      glUniformMatrix4fv(clipFromModel_, 1, GL_FALSE, glm::value_ptr(item.clipFromModel));
+      glUniformMatrix3fv(uv_, 1, GL_FALSE, glm::value_ptr(item.uvTransform));
+      glUniform3fv(towardCamera_, 1, glm::value_ptr(item.towardCamera));
+      glUniform3fv(towardLight_, 1, glm::value_ptr(item.towardLight));
+      if (item.mesh == Mesh::Cube) {
+        glDrawArrays(GL_TRIANGLES, 0, cubeCount_);
+      } else {
+        glDrawArrays(GL_TRIANGLES, cubeCount_, quadCount_);
+      }
+    }
+  }
+
+  GLuint program_ = 0;
+  GLint clipFromModel_ = -1;
+  GLint uv_ = -1;
+  GLint towardCamera_ = -1;
+  GLint towardLight_ = -1;
+  GLuint vertexArray_ = 0;
+  GLuint vertexBuffer_ = 0;
+  GLsizei cubeCount_ = 0;
+  GLsizei quadCount_ = 0;
+  GLuint white_ = 0;
+  GLuint bound_ = 0;
+  std::vector<GLuint> textures_;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> makeGlRenderer() { return std::make_unique<GlRenderer>(); }
+
+}  // namespace engine

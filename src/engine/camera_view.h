@@ -1,0 +1,24 @@
+// A camera's projection (90 degrees across, height from the viewport's shape) and its rays through pixels.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/entity_store.h"
+
+namespace engine {
+
+// The camera's viewport, the whole window when none was set.
+Viewport cameraViewport(const Entity& camera, int windowWidth, int windowHeight);
+
+// Camera space to clip space: x right, y up, looking along +z; near maps to -1, far to +1.
+glm::mat4 cameraProjection(const Entity& camera, const Viewport& viewport);
+
+struct Ray {
+  glm::vec3 origin;
+  glm::vec3 direction;  // not normalised
+};
+
+// The world ray from the camera through a viewport point: x from the left, y up from the bottom.
+Ray cameraRay(const glm::mat4& cameraFrame, const Viewport& viewport, float x, float y);
+
+}  // namespace engine

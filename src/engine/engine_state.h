@@ -1,0 +1,32 @@
+// Everything one Engine holds, in one place.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/entity_store.h"
+#include "engine/renderer.h"
+#include "engine/texture_store.h"
+
+namespace engine {
+
+struct EngineState {
+  EngineConfig config;
+  std::unique_ptr<Renderer> renderer;  // set by Graphics3D when openGL is on
+  int windowWidth = 0;
+  int windowHeight = 0;
+  Handle lastHandle = 0;               // entities and textures share one count, so handles never meet
+  EntityStore entities;
+  TextureStore textures;
+  std::vector<std::string> loadLog;
+  Frame frame;                         // reused by every RenderWorld so drawing does not allocate
+
+  Handle newHandle() { return ++lastHandle; }
+};
+
+// Engine's own name for it is private, so helpers outside the class take an EngineState.
+struct Engine::State : EngineState {};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// Making and freeing entities and setting what they show, how they are drawn and picked.
+#include "engine/engine.h"
+
+#include "engine/camera_view.h"
+#include "engine/engine_state.h"
+#include "engine/picking.h"
+#include "engine/world_space.h"
+
+namespace engine {
+
+namespace {
+
+Handle create(EngineState& s, EntityKind kind, Handle parent) {
+  const Handle handle = s.newHandle();
+  s.entities.add(handle, kind, parent);
+  return handle;
+}
+
+}  // namespace
+
+Handle Engine::CreateCamera(Handle parent) { return create(*state_, EntityKind::Camera, parent); }
+Handle Engine::CreatePivot(Handle parent) { return create(*state_, EntityKind::Pivot, parent); }
+// Every light is directional, shining along its +z.
+Handle Engine::CreateLight(int, Handle parent) { return create(*state_, EntityKind::Light, parent); }
+Handle Engine::CreateCube(Handle parent) { return create(*state_, EntityKind::Cube, parent); }
+Handle Engine::CreateSprite(Handle parent) { return create(*state_, EntityKind::Sprite, parent); }
+
+void Engine::FreeEntity(Handle entity) { state_->entities.remove(entity); }
+
+void Engine::CameraRange(Handle camera, float nearDistance, float farDistance) {
+  if (Entity* e = state_->entities.find(camera)) {
+    e->nearDistance = nearDistance;
+    e->farDistance = farDistance;
+  }
+}
+
+void Engine::CameraViewport(Handle camera, int x, int y, int width, int height) {
+  if (Entity* e = state_->entities.find(camera)) e->viewport = {x, y, width, height};
+}
+
+void Engine::EntityOrder(Handle entity, int order) {
+  if (Entity* e = state_->entities.find(entity)) e->order = order;
+}
+
+void Engine::EntityTexture(Handle entity, Handle texture, int, int) {
+  Entity* e = state_->entities.find(entity);
+  if (e && (texture == 0 || state_->textures.records.contains(texture))) e->texture = texture;
+}
+
+Handle Engine::entityTexture(Handle entity) const {
+  const Entity* e = state_->entities.find(entity);
+  return e ? e->texture : 0;
+}
+
+// Every mode but 0 picks by the entity's triangles; every pickable entity hides those behind it.
+void Engine::EntityPickMode(Handle entity, int mode, int) {
+  if (Entity* e = state_->entities.find(entity)) e->pickable = mode != 0;
+}
+
+Handle Engine::CameraPick(Handle camera, float x, float y) {
+  const EngineState& s = *state_;
+  const Entity* cam = s.entities.find(camera);
+  if (!cam || cam->kind != EntityKind::Camera) return 0;
+  const Viewport viewport = cameraViewport(*cam, s.windowWidth, s.windowHeight);
+  if (viewport.width <= 0 || viewport.height <= 0) return 0;
+  const glm::mat4 frame = worldFrame(s.entities, *cam);
+  return pickEntity(s.entities, frame, cameraRay(frame, viewport, x - static_cast<float>(viewport.x), y));
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+// Turning the live entities into the renderer's frame: matrices, shading directions, drawing order.
+#include "engine/frame_builder.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/camera_view.h"
+#include "engine/rotation.h"
+#include "engine/world_space.h"
+
+namespace engine {
+
+namespace {
+
+// The live entity of the kind with the lowest handle, or null.
+const Entity* firstOfKind(const EntityStore& entities, EntityKind kind) {
+  const Entity* first = nullptr;
+  for (const Entity& entity : entities.slots()) {
+    if (entity.handle != 0 && entity.kind == kind && (!first || entity.handle < first->handle)) first = &entity;
+  }
+  return first;
+}
+
+Layer layerOf(int order) {
+  if (order > 0) return Layer::Behind;
+  return order < 0 ? Layer::Over : Layer::Normal;
+}
+
+}  // namespace
+
+glm::mat3 uvTurn(float degrees) {
+  const glm::vec2 sc = sinCosDegrees(degrees);
+  const glm::mat3 toCentre(glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(-0.5f, -0.5f, 1));
+  const glm::mat3 turn(glm::vec3(sc.y, sc.x, 0), glm::vec3(-sc.x, sc.y, 0), glm::vec3(0, 0, 1));
+  const glm::mat3 back(glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0.5f, 0.5f, 1));
+  return back * turn * toCentre;
+}
+
+void buildFrame(const EntityStore& entities, const TextureStore& textures, int windowWidth, int windowHeight,
+                Frame& frame) {
+  frame.windowHeight = windowHeight;
+  frame.items.clear();
+  const Entity* camera = firstOfKind(entities, EntityKind::Camera);
+  if (!camera) {
+    frame.viewport = {};
+    return;
+  }
+  frame.viewport = cameraViewport(*camera, windowWidth, windowHeight);
+  if (frame.viewport.width <= 0 || frame.viewport.height <= 0) return;
+
+  const glm::mat4 cameraFrame = worldFrame(entities, *camera);
+  const glm::mat4 clipFromWorld = cameraProjection(*camera, frame.viewport) * glm::inverse(cameraFrame);
+  const glm::vec3 towardCamera = -glm::vec3(cameraFrame[2]);
+  glm::vec3 towardLight(0.0f);
+  if (const Entity* light = firstOfKind(entities, EntityKind::Light)) {
+    towardLight = -glm::vec3(worldFrame(entities, *light)[2]);
+  }
+
+  for (const Entity& entity : entities.slots()) {
+    if (entity.handle == 0) continue;
+    if (entity.kind != EntityKind::Cube && entity.kind != EntityKind::Sprite) continue;
+    DrawItem item;
+    item.entity = entity.handle;
+    item.order = entity.order;
+    item.mesh = entity.kind == EntityKind::Cube ? Mesh::Cube : Mesh::Quad;
+    item.layer = layerOf(entity.order);
+    const glm::mat4 frameOfMesh = meshFrame(entities, entity, cameraFrame);
+    item.clipFromModel = clipFromWorld * glm::scale(frameOfMesh, entity.scale);
+    // The mesh's face normals lie along its axes, so scale leaves their directions: the rotation alone
+    // turns them, and its transpose brings world directions into the mesh's space.
+    const glm::mat3 modelFromWorld = glm::transpose(glm::mat3(frameOfMesh));
+    item.towardCamera = modelFromWorld * towardCamera;
+    item.towardLight = modelFromWorld * towardLight;
+    if (const auto it = textures.records.find(entity.texture); it != textures.records.end()) {
+      item.texture = it->second.rendererId;
+      item.uvTransform = uvTurn(it->second.rotation);
+    }
+    frame.items.push_back(item);
+  }
+  std::sort(frame.items.begin(), frame.items.end(), [](const DrawItem& a, const DrawItem& b) {
+    return a.order != b.order ? a.order > b.order : a.entity < b.entity;
+  });
+}
+
+}  // namespace engine

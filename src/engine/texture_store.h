@@ -1,0 +1,35 @@
+// The textures an engine holds, found by handle and by picture path, and how picture paths are made.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/engine.h"
+
+namespace engine {
+
+struct TextureRecord {
+  int width = 0;
+  int height = 0;
+  float rotation = 0.0f;         // degrees about the picture's centre
+  bool mipmapped = false;        // loaded pictures are; buffers updated every frame are not
+  std::uint32_t rendererId = 0;  // 0 while no renderer holds it
+  Picture waiting;               // pixels kept until the renderer starts
+};
+
+struct TextureStore {
+  std::unordered_map<Handle, TextureRecord> records;
+  std::unordered_map<std::string, Handle> byPath;  // by resolved path
+};
+
+// Backslashes become '/', and a relative path is put under the root (an empty root is the working folder).
+std::string picturePath(const std::string& root, const std::string& path);
+
+// What a picture that cannot be had shows: a 64x64 magenta and black checkerboard.
+Picture placeholderPicture();
+
+// The picture the decoder gives for the path, or the placeholder when it fails or is oversized.
+Picture decodeOrPlaceholder(const PictureDecoder& decoder, const std::string& path);
+
+}  // namespace engine

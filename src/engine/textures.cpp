@@ -1,0 +1,65 @@
+// Loading pictures (cached by path), blank textures for buffers, their turn and their pixels.
+#include "engine/engine.h"
+
+#include "engine/engine_state.h"
+
+namespace engine {
+
+namespace {
+
+Handle addTexture(EngineState& s, Picture picture, bool mipmapped) {
+  const Handle handle = s.newHandle();
+  TextureRecord& texture = s.textures.records[handle];
+  texture.width = picture.width;
+  texture.height = picture.height;
+  texture.mipmapped = mipmapped;
+  if (s.renderer) {
+    texture.rendererId = s.renderer->addTexture(picture, mipmapped);
+  } else if (s.config.openGL) {
+    texture.waiting = std::move(picture);
+  }
+  return handle;
+}
+
+}  // namespace
+
+// Every picture is drawn opaque, so the flags change nothing.
+Handle Engine::LoadTexture(const std::string& path, int) {
+  EngineState& s = *state_;
+  s.loadLog.push_back(path);
+  const std::string resolved = picturePath(s.config.pictureRoot, path);
+  if (const auto it = s.textures.byPath.find(resolved); it != s.textures.byPath.end()) return it->second;
+  const Handle handle = addTexture(s, decodeOrPlaceholder(s.config.decoder, resolved), true);
+  s.textures.byPath.emplace(resolved, handle);
+  return handle;
+}
+
+Handle Engine::CreateTexture(int width, int height, int, int) {
+  if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return 0;
+  Picture blank{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+  return addTexture(*state_, std::move(blank), false);
+}
+
+void Engine::RotateTexture(Handle texture, float angle) {
+  if (const auto it = state_->textures.records.find(texture); it != state_->textures.records.end()) {
+    it->second.rotation = angle;
+  }
+}
+
+float Engine::textureRotation(Handle texture) const {
+  const auto it = state_->textures.records.find(texture);
+  return it == state_->textures.records.end() ? 0.0f : it->second.rotation;
+}
+
+void Engine::BufferToTex(Handle texture, const std::uint32_t* pixels, int) {
+  const auto it = state_->textures.records.find(texture);
+  if (it == state_->textures.records.end() || !pixels) return;
+  TextureRecord& record = it->second;
+  if (state_->renderer) {
+    state_->renderer->updateTexture(record.rendererId, record.width, record.height, pixels);
+  } else if (!record.waiting.pixels.empty()) {
+    record.waiting.pixels.assign(pixels, pixels + record.waiting.pixels.size());
+  }
+}
+
+}  // namespace engine

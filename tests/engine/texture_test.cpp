@@ -1,0 +1,177 @@
+// Loading pictures: the path cache, the log, path mapping, the placeholder, and texture pixels.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "recording_renderer.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::Recording;
+using testing::recordingConfig;
+
+constexpr std::uint32_t kMagenta = 0xFFFF00FFu;
+
+// A decoder that gives a 2x2 picture for every path but "missing", and remembers what it was asked.
+struct FakeDecoder {
+  std::shared_ptr<std::vector<std::string>> asked = std::make_shared<std::vector<std::string>>();
+  bool operator()(const std::string& path, Picture& out) const {
+    asked->push_back(path);
+    if (path.find("missing") != std::string::npos) return false;
+    out = {2, 2, {1, 2, 3, 4}};
+    return true;
+  }
+};
+
+EngineConfig withDecoder(const FakeDecoder& decoder, std::string root) {
+  EngineConfig config;
+  config.decoder = decoder;
+  config.pictureRoot = std::move(root);
+  return config;
+}
+
+TEST(TextureLoading, SamePathGivesTheSameHandleWithoutDecodingAgain) {
+  FakeDecoder decoder;
+  Engine engine(withDecoder(decoder, "pics"));
+  const Handle first = engine.LoadTexture("cards\\a.png", 1);
+  const Handle other = engine.LoadTexture("cards/b.png", 1);
+  // The backslashed and the slashed spelling are one picture.
+  EXPECT_EQ(engine.LoadTexture("cards/a.png", 1), first);
+  EXPECT_EQ(engine.LoadTexture("cards\\a.png", 1), first);
+  EXPECT_NE(first, other);
+  EXPECT_NE(first, 0u);
+  EXPECT_THAT(*decoder.asked, ElementsAre("pics/cards/a.png", "pics/cards/b.png"));
+  EXPECT_EQ(engine.textureCount(), 2u);
+  EXPECT_THAT(engine.loadLog(), ElementsAre("cards\\a.png", "cards/b.png", "cards/a.png", "cards\\a.png"));
+}
+
+TEST(TextureLoading, PathsJoinTheRootWithOneSlash) {
+  struct Case {
+    const char* root;
+    const char* path;
+    const char* decoded;
+  };
+  const Case cases[] = {
+      {"", "menu\\title.png", "menu/title.png"},
+      {"/usr/share/cimerpar/assets/", "menu\\title.png", "/usr/share/cimerpar/assets/menu/title.png"},
+      {"assets", "a\\b\\c.bmp", "assets/a/b/c.bmp"},
+      {"assets", "/abs/pic.png", "/abs/pic.png"},
+  };
+  for (const Case& c : cases) {
+    FakeDecoder decoder;
+    Engine engine(withDecoder(decoder, c.root));
+    engine.LoadTexture(c.path, 1);
+    EXPECT_THAT(*decoder.asked, ElementsAre(c.decoded)) << c.root << " + " << c.path;
+  }
+}
+
+TEST(TextureLoading, UnusablePicturesGetDistinctWorkingPlaceholders) {
+  const PictureDecoder oversized = [](const std::string&, Picture& out) {
+    out = {kMaxPictureSide + 1, 1, std::vector<std::uint32_t>(kMaxPictureSide + 1)};
+    return true;
+  };
+  const PictureDecoder shortOfPixels = [](const std::string&, Picture& out) {
+    out = {4, 4, {1, 2, 3}};
+    return true;
+  };
+  const PictureDecoder failing = [](const std::string&, Picture&) { return false; };
+  const PictureDecoder none;
+  for (const PictureDecoder& decoder : {oversized, shortOfPixels, failing, none}) {
+    auto recording = std::make_shared<Recording>();
+    Engine engine(recordingConfig(recording, decoder));
+    engine.Graphics3D(1024, 768, 0, 0, 60);
+    const Handle a = engine.LoadTexture("a.png", 1);
+    const Handle b = engine.LoadTexture("b.png", 1);
+    EXPECT_NE(a, 0u);
+    EXPECT_NE(b, 0u);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(engine.LoadTexture("a.png", 1), a);
+    ASSERT_EQ(recording->textures.size(), 2u);
+    const Picture& shown = recording->textures.begin()->second.picture;
+    EXPECT_EQ(shown.width, 64);
+    EXPECT_EQ(shown.height, 64);
+    EXPECT_EQ(shown.pixels.front(), kMagenta);
+    EXPECT_EQ(shown.pixels.at(8), 0xFF000000u);  // the next square of the checkerboard
+  }
+}
+
+TEST(TextureLoading, LargestAllowedSideIsAccepted) {
+  auto recording = std::make_shared<Recording>();
+  Engine engine(recordingConfig(recording, [](const std::string&, Picture& out) {
+    out = {kMaxPictureSide, 1, std::vector<std::uint32_t>(kMaxPictureSide, 7u)};
+    return true;
+  }));
+  engine.Graphics3D(1024, 768, 0, 0, 60);
+  engine.LoadTexture("wide.png", 1);
+  ASSERT_EQ(recording->textures.size(), 1u);
+  EXPECT_EQ(recording->textures.begin()->second.picture.width, kMaxPictureSide);
+  EXPECT_TRUE(recording->textures.begin()->second.mipmapped);
+}
+
+TEST(TextureLoading, PicturesLoadedBeforeGraphicsReachTheRenderer) {
+  auto recording = std::make_shared<Recording>();
+  Engine engine(recordingConfig(recording, FakeDecoder{}));
+  engine.LoadTexture("early.png", 1);
+  const Handle buffer = engine.CreateTexture(2, 1, 1, 1);
+  const std::uint32_t strip[2] = {0xFF112233u, 0xFF445566u};
+  engine.BufferToTex(buffer, strip, 0);
+  EXPECT_TRUE(recording->textures.empty());
+  engine.Graphics3D(1024, 768, 0, 0, 60);
+  ASSERT_EQ(recording->textures.size(), 2u);
+  std::vector<std::vector<std::uint32_t>> uploaded;
+  for (const auto& [id, texture] : recording->textures) uploaded.push_back(texture.picture.pixels);
+  EXPECT_THAT(uploaded, ::testing::UnorderedElementsAre(ElementsAre(1u, 2u, 3u, 4u),
+                                                         ElementsAre(0xFF112233u, 0xFF445566u)));
+}
+
+TEST(TextureLoading, OpenGLWithoutARendererFactoryIsRefused) {
+  EngineConfig config;
+  config.openGL = true;
+  Engine engine(std::move(config));
+  EXPECT_THROW(engine.Graphics3D(1024, 768, 0, 0, 60), std::logic_error);
+}
+
+TEST(Textures, BufferTexturesAreBlankUnmipmappedAndTakeEveryUpdate) {
+  auto recording = std::make_shared<Recording>();
+  Engine engine(recordingConfig(recording));
+  engine.Graphics3D(1024, 768, 0, 0, 60);
+  const Handle strip = engine.CreateTexture(256, 32, 1, 1);
+  ASSERT_EQ(recording->textures.size(), 1u);
+  auto& texture = recording->textures.begin()->second;
+  EXPECT_FALSE(texture.mipmapped);
+  EXPECT_EQ(texture.picture.width, 256);
+  EXPECT_EQ(texture.picture.height, 32);
+  EXPECT_EQ(texture.picture.pixels, std::vector<std::uint32_t>(256 * 32, 0u));
+  std::vector<std::uint32_t> pixels(256 * 32);
+  for (int frame = 1; frame <= 3; ++frame) {
+    pixels.assign(pixels.size(), static_cast<std::uint32_t>(frame));
+    engine.BufferToTex(strip, pixels.data(), 0);
+  }
+  EXPECT_EQ(texture.updates, 3);
+  EXPECT_EQ(texture.picture.pixels, pixels);
+  EXPECT_EQ(engine.CreateTexture(0, 32, 1, 1), 0u);
+  EXPECT_EQ(engine.CreateTexture(kMaxPictureSide + 1, 1, 1, 1), 0u);
+}
+
+TEST(Textures, RotationIsSetNotAddedAndEntitiesKeepTheirTexture) {
+  Engine engine({});
+  const Handle texture = engine.LoadTexture("x.png", 1);
+  engine.RotateTexture(texture, 180);
+  engine.RotateTexture(texture, 180);
+  EXPECT_EQ(engine.textureRotation(texture), 180.0f);
+  const Handle cube = engine.CreateCube();
+  EXPECT_EQ(engine.entityTexture(cube), 0u);
+  engine.EntityTexture(cube, texture, 0, 0);
+  EXPECT_EQ(engine.entityTexture(cube), texture);
+  engine.EntityTexture(cube, cube, 0, 0);  // an entity is no texture
+  EXPECT_EQ(engine.entityTexture(cube), texture);
+}
+
+}  // namespace
+}  // namespace engine
