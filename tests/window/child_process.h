@@ -1,0 +1,33 @@
+// Starting, watching and ending one child process by its id.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace window_test {
+
+struct ChildSpec {
+  std::vector<std::string> argv;
+  std::vector<std::string> extraEnv;  // "NAME=value", added to the test's own environment
+  std::string workingDir;             // empty: the test's own
+  std::string logPath;                // stdout and stderr go here; empty: /dev/null
+  int keepFd = -1;                    // one descriptor the child inherits, or -1
+};
+
+// Forks and execs; the child gets its own process group so a stray signal to ours does not reach it.
+pid_t startChild(const ChildSpec& spec);
+
+// The exit status (or 128 + signal) once the child has ended, polling until `limit`; nothing if still running.
+std::optional<int> waitChild(pid_t pid, std::chrono::milliseconds limit);
+
+// Kills the child with SIGKILL and reaps it, if it still runs.
+void killChild(pid_t pid);
+
+// Sends `signal`, waits up to two seconds, then kills; reaps the child.
+void stopChild(pid_t pid, int signal);
+
+}  // namespace window_test

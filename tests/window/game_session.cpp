@@ -1,0 +1,116 @@
+    return found.has_value();
+  });
+  if (!shown) return shown;
+// Starting and ending the game under Xvfb, and the waits and shots the tests share.
+#include "game_session.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "child_process.h"
+
+namespace window_test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string currentTestName() {
+  const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+  return info == nullptr ? "outside-test" : std::string(info->test_suite_name()) + "." + info->name();
+}
+
+void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+}  // namespace
+
+GameSession::GameSession(int screenWidth, int screenHeight)
+    : xvfb_(std::make_unique<XvfbServer>(screenWidth, screenHeight)),
+      x_(std::make_unique<XClient>(xvfb_->display())),
+      shotFolder_(std::string(CIMERPAR_BINARY_DIR) + "/window-test-shots/" + currentTestName()) {
+  fs::remove_all(shotFolder_);
+  fs::create_directories(shotFolder_);
+  std::string work = (fs::temp_directory_path() / "cimerpar-window-XXXXXX").string();
+  if (mkdtemp(work.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  workFolder_ = work;
+  // An empty working folder: the game must find its pictures beside the program, not here.
+  game_ = startChild({.argv = {CIMERPAR_GAME},
+                      .extraEnv = {"DISPLAY=" + xvfb_->display(), "SDL_VIDEODRIVER=x11", "LIBGL_ALWAYS_SOFTWARE=1"},
+                      .workingDir = workFolder_,
+                      .logPath = shotFolder_ + "/game.log",
+                      .keepFd = -1});
+}
+
+GameSession::~GameSession() {
+  killChild(game_);
+  x_.reset();
+  xvfb_.reset();
+  std::error_code ignored;
+  fs::remove_all(workFolder_, ignored);
+}
+
+testing::AssertionResult GameSession::waitForWindow() {
+  std::optional<Window> found;
+  auto shown = waitFor("a viewable window titled cimerpar", Seconds(60), [&] {
+    found = x_->findWindow("cimerpar");
+    return found.has_value();
+  });
+  if (!shown) return shown;
+  window_ = *found;
+  // No window manager here: we hand out focus, and the game learns of it a little later.
+  auto focused = waitFor("input focus on the game window", Seconds(10), [&] {
+    x_->focus(window_);
+    return x_->hasFocus(window_);
+  });
+  if (!focused) return focused;
+  pause(500);
+  return testing::AssertionSuccess();
+}
+
+void GameSession::click(int x, int y) {
+  const std::optional<WindowPlace> p = place();
+  if (!p) {
+    ADD_FAILURE() << "click at (" << x << ", " << y << "): the game window has gone";
+    return;
+  }
+  x_->click(p->x + x, p->y + y);
+}
+
+std::string GameSession::save(const Image& image, const std::string& name) {
+  const std::string path = shotFolder_ + "/" + name + ".png";
+  if (!image.savePng(path)) ADD_FAILURE() << "could not write " << path;
+  return path;
+}
+
+testing::AssertionResult GameSession::waitFor(const std::string& what, Seconds limit,
+                                              const std::function<bool()>& done) {
+  const auto start = std::chrono::steady_clock::now();
+  while (!done()) {
+    if (!running()) {
+      return testing::AssertionFailure() << "the game ended with status " << *exitStatus_ << " while waiting for " << what
+                                         << "; its output: " << shotFolder_ << "/game.log";
+    }
+    if (std::chrono::steady_clock::now() - start > limit) {
+      const Image last = shot();
+      const std::string path = last.empty() ? "(window gone, no shot)" : save(last, "gave-up-" + std::to_string(++giveUps_));
+      return testing::AssertionFailure() << "gave up after " << limit.count() << " s waiting for " << what
+                                         << "; last screen: " << path;
+    }
+    pause(40);
+  }
+  return testing::AssertionSuccess();
+}
+
+bool GameSession::running() {
+  if (!exitStatus_) exitStatus_ = waitChild(game_, std::chrono::milliseconds(0));
+  return !exitStatus_.has_value();
+}
+
+std::optional<int> GameSession::waitExit(Seconds limit) {
+  if (!exitStatus_) exitStatus_ = waitChild(game_, limit);
+  return exitStatus_;
+}
+
+}  // namespace window_test

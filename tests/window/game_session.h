@@ -1,0 +1,67 @@
+// One run of the built game under its own Xvfb: start, window, focus, input in window pixels, shots, waits, exit.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "image.h"
+#include "x_client.h"
+#include "xvfb_server.h"
+
+namespace window_test {
+
+using Seconds = std::chrono::seconds;
+
+class GameSession {
+ public:
+  // Starts Xvfb with the given screen and the game in a fresh empty working folder.
+  GameSession(int screenWidth, int screenHeight);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Waits for the game's window, gives it focus and waits until the game can have seen that.
+  testing::AssertionResult waitForWindow();
+  Window window() const { return window_; }
+  XClient& x() { return *x_; }
+
+  // The client area's place on the screen right now.
+  std::optional<WindowPlace> place() { return x_->place(window_); }
+
+  // Input in client-area pixels.
+  void click(int x, int y);
+  void tapKey(unsigned long keysym) { x_->tapKey(keysym); }
+
+  Image shot() { return x_->capture(window_); }
+  // Saves a PNG in this test's shot folder; returns its path.
+  std::string save(const Image& image, const std::string& name);
+
+  // Polls `done` until it holds; on giving up saves the screen as "gave-up-N.png" and names `what`.
+  testing::AssertionResult waitFor(const std::string& what, Seconds limit, const std::function<bool()>& done);
+
+  bool running();
+  // The game's exit status if it ends within `limit`.
+  std::optional<int> waitExit(Seconds limit);
+
+  const std::string& shotFolder() const { return shotFolder_; }
+
+ private:
+  std::unique_ptr<XvfbServer> xvfb_;
+  std::unique_ptr<XClient> x_;
+  std::string shotFolder_;
+  std::string workFolder_;
+  pid_t game_ = -1;
+  std::optional<int> exitStatus_;
+  Window window_ = 0;
+  int giveUps_ = 0;
+};
+
+}  // namespace window_test

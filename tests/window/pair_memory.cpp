@@ -1,0 +1,32 @@
+// Look-ups in the remembered table.
+#include "pair_memory.h"
+
+#include <algorithm>
+
+namespace window_test {
+
+bool PairMemory::anyLeft() const { return std::find(present_.begin(), present_.end(), true) != present_.end(); }
+
+std::optional<std::pair<int, int>> PairMemory::knownPair() const {
+  for (int p = 0; p < kCards; ++p) {
+    if (!present_[p] || !seen_[p]) continue;
+    if (auto q = knownMatch(*seen_[p], p)) return std::pair{p, *q};
+  }
+  return std::nullopt;
+}
+
+std::optional<int> PairMemory::knownMatch(const Signature& s, int other) const {
+  for (int p = 0; p < kCards; ++p) {
+    if (p != other && present_[p] && seen_[p] && distance(*seen_[p], s) < kSamePicture) return p;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> PairMemory::unseen(int other) const {
+  for (int p = 0; p < kCards; ++p) {
+    if (p != other && present_[p] && !seen_[p]) return p;
+  }
+  return std::nullopt;
+}
+
+}  // namespace window_test

@@ -1,0 +1,44 @@
+// Where the game's things show in the 1024x768 client area, from the straight-down camera at height 5.
+#pragma once
+
+namespace window_test {
+
+struct Point {
+  int x = 0;
+  int y = 0;
+};
+
+// A world point (x, z) in a plane at height y, as the start-up camera shows it.
+constexpr Point project(double x, double y, double z) {
+  const double d = 5.0 - y;
+  return {static_cast<int>(512.0 - 512.0 * x / d + 0.5), static_cast<int>(384.0 + 512.0 * z / d + 0.5)};
+}
+
+// Pixels across one world unit on a face at height y.
+constexpr double pixelsPerUnit(double y) { return 512.0 / (5.0 - y); }
+
+inline constexpr int kCards = 20;
+inline constexpr double kCardTop = -0.9;  // top faces of cards and menu buttons
+
+// Card p: five to a row, card 0 at the bottom right, card 19 at the top left.
+constexpr Point cardCentre(int p) {
+  const int column = p % 5;
+  const int row = p / 5;
+  return project(2.1 * (column + 1) - 6.0, kCardTop, 5.6 - 2.1 * (row + 1));
+}
+// Side of a card on screen (about 174 px).
+inline constexpr int kCardSide = static_cast<int>(2.0 * pixelsPerUnit(kCardTop));
+
+inline constexpr Point kStartButton = project(0.0, kCardTop, -1.5);
+inline constexpr Point kSettingsButton = project(0.0, kCardTop, 0.1);
+inline constexpr Point kExitButton = project(0.0, kCardTop, 1.8);
+inline constexpr int kButtonWidth = static_cast<int>(2.0 * pixelsPerUnit(kCardTop));
+inline constexpr int kButtonHeight = static_cast<int>(1.0 * pixelsPerUnit(kCardTop));
+
+// A question: the panel above, "Igen" on the left, "Nem" on the right (top faces at height 0.1).
+inline constexpr double kQuestionTop = 0.1;
+inline constexpr Point kQuestionPanel = project(0.0, kQuestionTop, -1.0);
+inline constexpr Point kYesTile = project(0.8, kQuestionTop, 0.1);
+inline constexpr Point kNoTile = project(-0.8, kQuestionTop, 0.1);
+
+}  // namespace window_test

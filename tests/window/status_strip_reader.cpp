@@ -1,0 +1,108 @@
+// The strip is a 256x32 image (red, white 8x8 text at (1, 4)) stretched onto the box; we redraw and stretch it alike.
+#include "status_strip_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "platform/platform.h"
+
+namespace window_test {
+
+namespace {
+
+constexpr int kStripWidth = 256;
+constexpr int kStripHeight = 32;
+constexpr int kTextX = 1;
+constexpr int kTextY = 4;
+constexpr double kRedGreen = 10.0;  // the strip colour's green; text is white
+
+using Strip = std::array<std::array<double, kStripWidth>, kStripHeight>;
+
+bool isStripRed(Rgb p) { return p.r >= 110 && p.r <= 190 && p.g <= 50 && p.b <= 40; }
+
+// Green channel of the strip image with `text` drawn as the game draws it.
+Strip drawStrip(const std::string& text) {
+  Strip s;
+  for (auto& row : s) row.fill(kRedGreen);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto& glyph = platform::kFont8x8[static_cast<unsigned char>(text[i])];
+    for (int gy = 0; gy < 8; ++gy) {
+      for (int gx = 0; gx < 8; ++gx) {
+        const int x = kTextX + 8 * static_cast<int>(i) + gx;
+        if (((glyph[gy] >> gx) & 1) != 0 && x < kStripWidth) s[kTextY + gy][x] = 255.0;
+      }
+    }
+  }
+  return s;
+}
+
+// Linear filtering as the texture unit does it, clamped at the edges.
+double sample(const Strip& s, double u, double v) {
+  const double x = std::clamp(u - 0.5, 0.0, kStripWidth - 1.0);
+  const double y = std::clamp(v - 0.5, 0.0, kStripHeight - 1.0);
+  const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+  const int x1 = std::min(x0 + 1, kStripWidth - 1), y1 = std::min(y0 + 1, kStripHeight - 1);
+  const double fx = x - x0, fy = y - y0;
+  const double top = s[y0][x0] * (1 - fx) + s[y0][x1] * fx;
+  const double bottom = s[y1][x0] * (1 - fx) + s[y1][x1] * fx;
+  return top * (1 - fy) + bottom * fy;
+}
+
+// Mean difference over the screen pixels that show the first `chars` characters of the text row.
+double mismatch(const Image& screen, Box box, const Strip& expected, int chars) {
+  const double sx = static_cast<double>(kStripWidth) / box.w;
+  const double sy = static_cast<double>(kStripHeight) / box.h;
+  const int x1 = box.x + static_cast<int>((kTextX + 8.0 * chars) / sx);
+  const int y0 = box.y + static_cast<int>(kTextY / sy);
+  const int y1 = box.y + static_cast<int>(std::ceil((kTextY + 8.0) / sy));
+  double sum = 0.0;
+  int n = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = box.x; x < x1; ++x) {
+      const double want = sample(expected, (x - box.x + 0.5) * sx, (y - box.y + 0.5) * sy);
+      sum += std::abs(want - screen.at(x, y).g);
+      ++n;
+    }
+  }
+  return n == 0 ? std::numeric_limits<double>::max() : sum / n;
+}
+
+}  // namespace
+
+std::optional<Box> findStrip(const Image& screen) {
+  int minX = screen.width(), minY = screen.height(), maxX = -1, maxY = -1;
+  for (int y = 0; y < screen.height() / 4; ++y) {
+    for (int x = screen.width() / 2; x < screen.width(); ++x) {
+      if (!isStripRed(screen.at(x, y))) continue;
+      minX = std::min(minX, x);
+      maxX = std::max(maxX, x);
+      minY = std::min(minY, y);
+      maxY = std::max(maxY, y);
+    }
+  }
+  if (maxX - minX < 50 || maxY - minY < 10) return std::nullopt;
+  return Box{minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+std::optional<TriesReading> readTries(const Image& screen, int maxTries) {
+  const std::optional<Box> box = findStrip(screen);
+  if (!box) return std::nullopt;
+  TriesReading best{-1, std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+  for (int n = 0; n <= maxTries; ++n) {
+    // The seconds vary; everything before them is fixed by the count.
+    const std::string text = "Probak: " + std::to_string(n) + " Ido (mp): ";
+    const double score = mismatch(screen, *box, drawStrip(text), static_cast<int>(text.size()));
+    if (score < best.score) {
+      best.runnerUp = best.score;
+      best.score = score;
+      best.tries = n;
+    } else {
+      best.runnerUp = std::min(best.runnerUp, score);
+    }
+  }
+  return best;
+}
+
+}  // namespace window_test

@@ -1,0 +1,149 @@
+// Xlib and XTEST calls behind XClient.
+#include "x_client.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace window_test {
+
+namespace {
+
+// Windows can vanish between our calls (the game may end at any time): an X error must not end the test program.
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
+void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::optional<Window> search(Display* d, Window w, const std::string& title) {
+  char* name = nullptr;
+  if (XFetchName(d, w, &name) != 0 && name != nullptr) {
+    const bool match = title == name;
+    XFree(name);
+    XWindowAttributes a;
+    if (match && XGetWindowAttributes(d, w, &a) != 0 && a.map_state == IsViewable) return w;
+  }
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(d, w, &root, &parent, &children, &count) == 0) return std::nullopt;
+  std::vector<Window> list(children, children + count);
+  if (children != nullptr) XFree(children);
+  for (Window child : list) {
+    if (auto found = search(d, child, title)) return found;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+XClient::XClient(const std::string& display) {
+  display_ = XOpenDisplay(display.c_str());
+  if (display_ == nullptr) throw std::runtime_error("cannot open X display " + display);
+  XSetErrorHandler(&ignoreXError);
+  int event = 0, error = 0, major = 0, minor = 0;
+  if (!XTestQueryExtension(display_, &event, &error, &major, &minor)) throw std::runtime_error("no XTEST on " + display);
+}
+
+XClient::~XClient() { XCloseDisplay(display_); }
+
+int XClient::screenWidth() const { return DisplayWidth(display_, DefaultScreen(display_)); }
+int XClient::screenHeight() const { return DisplayHeight(display_, DefaultScreen(display_)); }
+
+std::optional<Window> XClient::findWindow(const std::string& title) {
+  return search(display_, DefaultRootWindow(display_), title);
+}
+
+std::optional<WindowPlace> XClient::place(Window window) {
+  XWindowAttributes a;
+  if (XGetWindowAttributes(display_, window, &a) == 0) return std::nullopt;
+  int x = 0, y = 0;
+  Window child = 0;
+  if (!XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child)) return std::nullopt;
+  return WindowPlace{x, y, a.width, a.height, a.map_state == IsViewable};
+}
+
+void XClient::focus(Window window) {
+  XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+  XSync(display_, False);
+}
+
+bool XClient::hasFocus(Window window) {
+  Window focused = 0;
+  int revert = 0;
+  XGetInputFocus(display_, &focused, &revert);
+  return focused == window;
+}
+
+void XClient::movePointer(int rootX, int rootY) {
+  XTestFakeMotionEvent(display_, DefaultScreen(display_), rootX, rootY, CurrentTime);
+  XSync(display_, False);
+}
+
+void XClient::click(int rootX, int rootY) {
+  movePointer(rootX, rootY);
+  pause(60);
+  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+  XSync(display_, False);
+  // Held long enough for several frames even when the software renderer is slow.
+  pause(120);
+  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  XSync(display_, False);
+}
+
+void XClient::pressKey(unsigned long keysym) {
+  XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), True, CurrentTime);
+  XSync(display_, False);
+}
+
+void XClient::releaseKey(unsigned long keysym) {
+  XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), False, CurrentTime);
+  XSync(display_, False);
+}
+
+void XClient::tapKey(unsigned long keysym) {
+  pressKey(keysym);
+  pause(120);
+  releaseKey(keysym);
+}
+
+void XClient::sendDeleteRequest(Window window) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, window, False, NoEventMask, &e);
+  XSync(display_, False);
+}
+
+Image XClient::capture(Window window) {
+  XWindowAttributes a;
+  if (XGetWindowAttributes(display_, window, &a) == 0 || a.map_state != IsViewable) return {};
+  XImage* shot = XGetImage(display_, window, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+  if (shot == nullptr) return {};
+  Image out(a.width, a.height);
+  // Xvfb at depth 24 uses 0xRRGGBB masks.
+  const unsigned long redMask = shot->red_mask, greenMask = shot->green_mask, blueMask = shot->blue_mask;
+  // The common 32-bit little-endian layout is read directly: XGetPixel is slow for the many shots a game takes.
+  const bool packed = shot->bits_per_pixel == 32 && shot->byte_order == LSBFirst;
+  for (int y = 0; y < a.height; ++y) {
+    const auto* row = reinterpret_cast<const unsigned char*>(shot->data) + static_cast<long>(y) * shot->bytes_per_line;
+    for (int x = 0; x < a.width; ++x) {
+      const unsigned long p = packed ? static_cast<unsigned long>(row[4 * x]) | (row[4 * x + 1] << 8) | (row[4 * x + 2] << 16)
+                                     : XGetPixel(shot, x, y);
+      out.set(x, y, {static_cast<int>((p & redMask) >> 16), static_cast<int>((p & greenMask) >> 8),
+                     static_cast<int>(p & blueMask)});
+    }
+  }
+  XDestroyImage(shot);
+  return out;
+}
+
+}  // namespace window_test

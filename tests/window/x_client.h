@@ -1,0 +1,57 @@
+// The test's own X connection: finds the game's window, reads its place, gives focus, sends XTEST input, takes shots.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <optional>
+#include <string>
+
+#include "image.h"
+
+namespace window_test {
+
+struct WindowPlace {
+  int x = 0;  // client area's top left, in root coordinates
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool viewable = false;
+};
+
+class XClient {
+ public:
+  // Throws std::runtime_error when the display cannot be opened.
+  explicit XClient(const std::string& display);
+  ~XClient();
+  XClient(const XClient&) = delete;
+  XClient& operator=(const XClient&) = delete;
+
+  int screenWidth() const;
+  int screenHeight() const;
+
+  // A viewable window titled `title` anywhere under the root, if one exists now.
+  std::optional<Window> findWindow(const std::string& title);
+  // Nothing when the window has gone.
+  std::optional<WindowPlace> place(Window window);
+
+  void focus(Window window);
+  bool hasFocus(Window window);
+
+  // Pointer and button input through XTEST, in root coordinates; the game only sees a press held over a frame.
+  void movePointer(int rootX, int rootY);
+  void click(int rootX, int rootY);
+  void pressKey(unsigned long keysym);
+  void releaseKey(unsigned long keysym);
+  void tapKey(unsigned long keysym);
+
+  // What a window manager sends for the close box.
+  void sendDeleteRequest(Window window);
+
+  // The window's client area as the screen shows it; empty if the window has gone.
+  Image capture(Window window);
+
+ private:
+  Display* display_ = nullptr;
+};
+
+}  // namespace window_test
