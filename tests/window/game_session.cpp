@@ -1,6 +1,3 @@
-    return found.has_value();
-  });
-  if (!shown) return shown;
 // Starting and ending the game under Xvfb, and the waits and shots the tests share.
 #include "game_session.h"
 
