@@ -65,6 +65,7 @@ using ImageHandle = std::uint32_t;
 class Platform {
  public:
   explicit Platform(Backend& backend);
+  ~Platform();
 
   int openScreen(int width, int height, int depth, int pages, int flags, int refreshRate);
   int readMouse(int& x, int& y, int& wheel, int& buttons) const;
@@ -91,6 +92,7 @@ class Platform {
 
  private:
   struct ImageSlot;
+  ImageSlot* findImage(ImageHandle image) const;
   Backend& backend_;
   bool windowOpen_ = false;
   InputState input_;

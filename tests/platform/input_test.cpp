@@ -1,0 +1,184 @@
+// The window's input rules and the frame flip, driven through the headless backend.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <tuple>
+
+#include "platform/headless_backend.h"
+#include "platform/platform.h"
+
+namespace {
+
+using platform::InputEvent;
+using Kind = platform::InputEvent::Kind;
+
+InputEvent move(int x, int y) { return {Kind::PointerMove, x, y}; }
+InputEvent button(Kind kind, int bit) { return {kind, 0, 0, bit}; }
+InputEvent wheel(int step) { return {Kind::Wheel, 0, 0, 0, step}; }
+InputEvent message(Kind kind) { return {kind}; }
+
+struct Mouse {
+  int x, y, wheel, buttons;
+  bool operator==(const Mouse&) const = default;
+};
+void PrintTo(const Mouse& m, std::ostream* os) { *os << m.x << "," << m.y << " w" << m.wheel << " b" << m.buttons; }
+
+class InputTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(platform.openScreen(1024, 768, 32, 1, 3, 0), 0); }
+
+  // Delivers the messages through the next frame, as the real window would.
+  void deliver(std::initializer_list<InputEvent> events) {
+    backend.queued.insert(backend.queued.end(), events);
+    platform.flipFrame();
+  }
+  Mouse mouse() const {
+    Mouse m{};
+    platform.readMouse(m.x, m.y, m.wheel, m.buttons);
+    return m;
+  }
+
+  platform::HeadlessBackend backend;
+  platform::Platform platform{backend};
+};
+
+TEST_F(InputTest, MouseReadsMinusOneWithoutFocusOrOutsideAndKeptValuesReturn) {
+  const Mouse none{-1, -1, -1, -1};
+  deliver({move(100, 200), wheel(1), button(Kind::ButtonDown, 1)});
+  EXPECT_EQ(mouse(), none) << "no focus yet";
+
+  deliver({message(Kind::FocusGained), move(100, 200), wheel(1), wheel(1), button(Kind::ButtonDown, 1)});
+  EXPECT_EQ(mouse(), (Mouse{100, 200, 3, 2}));
+
+  deliver({message(Kind::PointerLeave)});
+  EXPECT_EQ(mouse(), none) << "left the window, coordinates still inside";
+  deliver({wheel(1)});
+  EXPECT_EQ(mouse(), none) << "a later message must not bring the pointer back in";
+  deliver({move(5, 6)});
+  EXPECT_EQ(mouse(), (Mouse{5, 6, 4, 2})) << "back inside: the wheel as it was, counted on";
+
+  for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {1024, 0}, {0, 768}}) {
+    deliver({move(x, y)});
+    EXPECT_EQ(mouse(), none) << x << "," << y;
+  }
+  deliver({move(1023, 767)});
+  EXPECT_EQ(mouse(), (Mouse{1023, 767, 4, 2}));
+}
+
+TEST_F(InputTest, ReadingIsPureAndStateChangesOnlyAtTheFlip) {
+  deliver({message(Kind::FocusGained), move(10, 10)});
+  backend.queued = {wheel(1), button(Kind::ButtonDown, 0)};
+  EXPECT_EQ(mouse(), (Mouse{10, 10, 0, 0})) << "queued messages wait for the next flip";
+  EXPECT_EQ(mouse(), mouse());
+  const int swapsBefore = backend.swaps;
+  platform.flipFrame();
+  EXPECT_EQ(backend.swaps, swapsBefore + 1);
+  EXPECT_EQ(mouse(), (Mouse{10, 10, 1, 1}));
+}
+
+TEST_F(InputTest, WheelCountsNotificationsNotTheirSizeAndIsNeverReset) {
+  deliver({message(Kind::FocusGained), move(1, 1), wheel(1), wheel(1), wheel(1), wheel(-1)});
+  EXPECT_EQ(mouse().wheel, 2);
+  deliver({wheel(3), wheel(-5)});
+  EXPECT_EQ(mouse().wheel, 2) << "one step per notification, whatever its size";
+  deliver({message(Kind::FocusLost), message(Kind::FocusGained), move(1, 1)});
+  EXPECT_EQ(mouse().wheel, 2);
+}
+
+TEST_F(InputTest, ButtonsFollowTheirBits) {
+  deliver({message(Kind::FocusGained), move(1, 1)});
+  for (int bit = 0; bit < 5; ++bit) deliver({button(Kind::ButtonDown, bit)});
+  EXPECT_EQ(mouse().buttons, 0b11111);
+  deliver({button(Kind::ButtonUp, 1), button(Kind::ButtonUp, 3)});
+  EXPECT_EQ(mouse().buttons, 0b10101);
+  deliver({button(Kind::ButtonDown, -1), button(Kind::ButtonDown, 5), button(Kind::ButtonDown, 40)});
+  EXPECT_EQ(mouse().buttons, 0b10101) << "bits outside the five buttons are ignored";
+}
+
+TEST_F(InputTest, FocusLossClearsKeysAndButtonsUntilPressedAgain) {
+  backend.held[platform::kKeyK] = true;
+  deliver({message(Kind::FocusGained), move(1, 1), button(Kind::ButtonDown, 0), button(Kind::ButtonDown, 2)});
+  EXPECT_EQ(platform.keyDown(platform::kKeyK), -1);
+  EXPECT_EQ(mouse().buttons, 0b101);
+
+  deliver({message(Kind::FocusLost)});
+  EXPECT_EQ(platform.keyDown(platform::kKeyK), 0) << "cleared, and not sampled without focus";
+  EXPECT_EQ(platform.input().buttons, 0);
+
+  deliver({message(Kind::FocusGained), move(1, 1)});
+  EXPECT_EQ(mouse().buttons, 0) << "the release happened elsewhere; no new press yet";
+  EXPECT_EQ(platform.keyDown(platform::kKeyK), -1) << "the key is really still held";
+  deliver({button(Kind::ButtonDown, 2)});
+  EXPECT_EQ(mouse().buttons, 0b100);
+}
+
+TEST_F(InputTest, FocusGainInTheSameFrameAsAPressKeepsOnlyLaterPresses) {
+  deliver({button(Kind::ButtonDown, 0), message(Kind::FocusGained), move(1, 1), button(Kind::ButtonDown, 1)});
+  EXPECT_EQ(mouse().buttons, 0b10) << "messages apply in order";
+}
+
+TEST_F(InputTest, KeyDownIsAPureQueryInsideTheTable) {
+  backend.held.fill(true);
+  platform.flipFrame();
+  EXPECT_EQ(platform.keyDown(platform::kKeyEscape), 0) << "not sampled without focus";
+  deliver({message(Kind::FocusGained)});
+  for (int code : {0, platform::kKeyEscape, platform::kKeyI, 127}) {
+    EXPECT_EQ(platform.keyDown(code), -1) << code;
+    EXPECT_EQ(platform.keyDown(code), -1) << "asked twice: " << code;
+  }
+  for (int code : {-1, 128, 1000}) EXPECT_EQ(platform.keyDown(code), 0) << code;
+  backend.held[platform::kKeyN] = false;
+  EXPECT_EQ(platform.keyDown(platform::kKeyN), -1) << "the table changes only at the flip";
+  platform.flipFrame();
+  EXPECT_EQ(platform.keyDown(platform::kKeyN), 0);
+}
+
+TEST(InputBeforeWindow, KeysReadZeroBeforeTheScreenOpens) {
+  platform::HeadlessBackend backend;
+  platform::Platform platform(backend);
+  platform.input().keys.fill(true);
+  EXPECT_EQ(platform.keyDown(platform::kKeyEscape), 0);
+}
+
+TEST(OpenScreen, PassesFlagsToTheBackendAndReportsItsAnswer) {
+  struct Recorder : platform::HeadlessBackend {
+    int answer = 0;
+    int width = 0, height = 0;
+    bool fullScreen = false, openGL = false;
+    int openWindow(int w, int h, bool full, bool gl) override {
+      width = w, height = h, fullScreen = full, openGL = gl;
+      return answer;
+    }
+  };
+  for (const auto& [flags, full, gl] : {std::tuple{3, true, true}, {2, false, true}, {1, true, false}, {0, false, false}}) {
+    Recorder backend;
+    platform::Platform platform(backend);
+    EXPECT_EQ(platform.openScreen(1024, 768, 32, 1, flags, 0), 0);
+    EXPECT_EQ((std::tuple{backend.width, backend.height, backend.fullScreen, backend.openGL}),
+              (std::tuple{1024, 768, full, gl}))
+        << "flags " << flags;
+  }
+  Recorder refusing;
+  refusing.answer = 1;
+  platform::Platform platform(refusing);
+  EXPECT_NE(platform.openScreen(1024, 768, 32, 1, 3, 0), 0);
+  EXPECT_EQ(platform.createImage(8, 8), 0u) << "no window, no images";
+}
+
+TEST(EndProgram, ClosesTheWindowThenExitsWithTheStatus) {
+  struct Closing : platform::HeadlessBackend {
+    void closeWindow() override { std::fputs("window closed", stderr); }
+  };
+  Closing backend;
+  platform::Platform platform(backend);
+  EXPECT_EXIT(platform.endProgram(3), ::testing::ExitedWithCode(3), "window closed");
+}
+
+TEST(ClockSeconds, IsTheBackendClock) {
+  platform::HeadlessBackend backend;
+  platform::Platform platform(backend);
+  backend.now = 12345.25;
+  EXPECT_EQ(platform.clockSeconds(), 12345.25);
+}
+
+}  // namespace

@@ -1,0 +1,299 @@
+// Decoding BMP and PNG pictures, and refusing broken, hostile and oversized ones before decoding.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/picture_file.h"
+#include "platform/picture_header.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Pixels = std::vector<std::uint32_t>;
+
+constexpr int kMaxSide = 4096;
+
+void putLittle(Bytes& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+void putBig(Bytes& out, std::uint32_t value) {
+  for (int i = 3; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// A 24-bit BMP of 0xRRGGBB pixels given top row first, with the info header (rows bottom-up or
+// top-down) or the old core header.
+enum class BmpLayout { BottomUp, TopDown, Core };
+Bytes makeBmp(int width, int height, const Pixels& pixels, BmpLayout layout) {
+  const int rowBytes = (width * 3 + 3) / 4 * 4;
+  const std::uint32_t headerSize = layout == BmpLayout::Core ? 12 : 40;
+  const std::uint32_t dataOffset = 14 + headerSize;
+  Bytes out{'B', 'M'};
+  putLittle(out, dataOffset + static_cast<std::uint32_t>(rowBytes * height), 4);
+  putLittle(out, 0, 4);
+  putLittle(out, dataOffset, 4);
+  putLittle(out, headerSize, 4);
+  if (layout == BmpLayout::Core) {
+    putLittle(out, static_cast<std::uint32_t>(width), 2);
+    putLittle(out, static_cast<std::uint32_t>(height), 2);
+    putLittle(out, 1, 2);
+    putLittle(out, 24, 2);
+  } else {
+    putLittle(out, static_cast<std::uint32_t>(width), 4);
+    putLittle(out, static_cast<std::uint32_t>(layout == BmpLayout::TopDown ? -height : height), 4);
+    putLittle(out, 1, 2);
+    putLittle(out, 24, 2);
+    for (int i = 0; i < 6; ++i) putLittle(out, 0, 4);  // no compression, sizes and palette left to the reader
+  }
+  for (int r = 0; r < height; ++r) {
+    const int y = layout == BmpLayout::TopDown ? r : height - 1 - r;
+    for (int x = 0; x < width; ++x) putLittle(out, pixels[static_cast<std::size_t>(y * width + x)], 3);
+    for (int pad = width * 3; pad < rowBytes; ++pad) out.push_back(0);
+  }
+  return out;
+}
+
+std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+  }
+  return ~crc;
+}
+
+void putChunk(Bytes& out, const char* type, const Bytes& data) {
+  putBig(out, static_cast<std::uint32_t>(data.size()));
+  const std::size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  putBig(out, crc32(out.data() + start, out.size() - start));
+}
+
+// A PNG of 0xAARRGGBB pixels, 8-bit RGBA (or RGB, dropping alpha), compressed with stored deflate blocks.
+Bytes makePng(int width, int height, const Pixels& pixels, bool withAlpha) {
+  Bytes raw;
+  for (int y = 0; y < height; ++y) {
+    raw.push_back(0);  // no filter
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = pixels[static_cast<std::size_t>(y * width + x)];
+      for (int shift : {16, 8, 0}) raw.push_back(static_cast<std::uint8_t>(p >> shift));
+      if (withAlpha) raw.push_back(static_cast<std::uint8_t>(p >> 24));
+    }
+  }
+  Bytes zlib{0x78, 0x01};
+  for (std::size_t at = 0; at < raw.size() || at == 0; at += 65535) {
+    const std::size_t length = std::min<std::size_t>(65535, raw.size() - at);
+    zlib.push_back(at + length == raw.size() ? 1 : 0);
+    putLittle(zlib, static_cast<std::uint32_t>(length), 2);
+    putLittle(zlib, static_cast<std::uint32_t>(~length & 0xFFFF), 2);
+    zlib.insert(zlib.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
+                raw.begin() + static_cast<std::ptrdiff_t>(at + length));
+  }
+  std::uint32_t a = 1, b = 0;
+  for (std::uint8_t byte : raw) a = (a + byte) % 65521, b = (b + a) % 65521;
+  putBig(zlib, (b << 16) | a);
+
+  Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  Bytes header;
+  putBig(header, static_cast<std::uint32_t>(width));
+  putBig(header, static_cast<std::uint32_t>(height));
+  header.insert(header.end(), {8, static_cast<std::uint8_t>(withAlpha ? 6 : 2), 0, 0, 0});
+  putChunk(out, "IHDR", header);
+  putChunk(out, "IDAT", zlib);
+  putChunk(out, "IEND", {});
+  return out;
+}
+
+// Three columns, two rows: every pixel different, so a flip or a channel swap shows.
+const Pixels kRgb = {0xFF0000, 0x00FF00, 0x0000FF, 0x102030, 0x405060, 0xFFFFFF};
+const Pixels kArgb = {0xFFFF0000, 0x8000FF00, 0x000000FF, 0x01102030, 0xFE405060, 0x7FFFFFFF};
+
+Pixels opaque(const Pixels& rgb) {
+  Pixels out;
+  for (std::uint32_t p : rgb) out.push_back(0xFF000000 | p);
+  return out;
+}
+
+bool decodes(const Bytes& bytes, int maxSide = kMaxSide) {
+  platform::DecodedPicture picture;
+  return platform::decodePictureBytes(bytes.data(), bytes.size(), maxSide, picture);
+}
+
+TEST(DecodePicture, BmpAndPngGiveTopRowFirstArgbPixels) {
+  const struct {
+    const char* name;
+    Bytes file;
+    Pixels expected;
+  } cases[] = {
+      {"bmp bottom-up", makeBmp(3, 2, kRgb, BmpLayout::BottomUp), opaque(kRgb)},
+      {"bmp top-down", makeBmp(3, 2, kRgb, BmpLayout::TopDown), opaque(kRgb)},
+      {"bmp core header", makeBmp(3, 2, kRgb, BmpLayout::Core), opaque(kRgb)},
+      {"png rgba", makePng(3, 2, kArgb, true), kArgb},
+      {"png rgb", makePng(3, 2, kRgb, false), opaque(kRgb)},
+  };
+  for (const auto& c : cases) {
+    platform::DecodedPicture picture;
+    ASSERT_TRUE(platform::decodePictureBytes(c.file.data(), c.file.size(), kMaxSide, picture)) << c.name;
+    EXPECT_EQ(picture.width, 3) << c.name;
+    EXPECT_EQ(picture.height, 2) << c.name;
+    EXPECT_EQ(picture.pixels, c.expected) << c.name;
+  }
+}
+
+TEST(DecodePicture, SidesUpToTheLimitPassAndOneMoreIsRefused) {
+  const Pixels row(4097, 0xFF336699);
+  const Pixels shorter(row.begin(), row.end() - 1);
+  EXPECT_TRUE(decodes(makePng(4096, 1, shorter, true)));
+  EXPECT_TRUE(decodes(makeBmp(1, 4096, shorter, BmpLayout::BottomUp)));
+  EXPECT_FALSE(decodes(makePng(4097, 1, row, true)));
+  EXPECT_FALSE(decodes(makeBmp(1, 4097, row, BmpLayout::TopDown)));
+  EXPECT_FALSE(decodes(makePng(3, 2, kArgb, true), 2)) << "the caller's limit counts";
+}
+
+// A valid file's header with its width and height overwritten.
+Bytes withBmpSize(std::int32_t width, std::int32_t height) {
+  Bytes file = makeBmp(3, 2, kRgb, BmpLayout::BottomUp);
+  for (int i = 0; i < 4; ++i) {
+    file[18 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(width) >> (8 * i));
+    file[22 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(height) >> (8 * i));
+  }
+  return file;
+}
+Bytes withPngSize(std::uint32_t width, std::uint32_t height) {
+  Bytes file = makePng(3, 2, kArgb, true);
+  for (int i = 0; i < 4; ++i) {
+    file[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+    file[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+  }
+  return file;  // its CRC no longer matches, but the size check comes first
+}
+
+TEST(DecodePicture, HostileAndMalformedHeadersAreRefusedBeforeDecoding) {
+  const Bytes png = makePng(3, 2, kArgb, true);
+  Bytes wrongMagic = png;
+  wrongMagic[1] = 'Q';
+  Bytes pngNoIhdr = png;
+  pngNoIhdr[12] = 'X';
+  Bytes pngLongIhdr = png;
+  pngLongIhdr[11] = 14;
+  Bytes bmpOddHeader = makeBmp(3, 2, kRgb, BmpLayout::BottomUp);
+  bmpOddHeader[14] = 20;
+  const struct {
+    const char* name;
+    Bytes file;
+  } cases[] = {
+      {"empty", {}},
+      {"magic only", {'B', 'M'}},
+      {"wrong magic", wrongMagic},
+      {"png without IHDR first", pngNoIhdr},
+      {"png IHDR of the wrong length", pngLongIhdr},
+      {"bmp of an unknown header size", bmpOddHeader},
+      {"bmp 100000x100000", withBmpSize(100000, 100000)},
+      {"png 100000x100000", withPngSize(100000, 100000)},
+      {"bmp 4097x1", withBmpSize(4097, 1)},
+      {"png 4097x1", withPngSize(4097, 1)},
+      {"bmp zero width", withBmpSize(0, 2)},
+      {"bmp zero height", withBmpSize(3, 0)},
+      {"png zero height", withPngSize(3, 0)},
+      {"bmp negative width", withBmpSize(-3, 2)},
+      {"bmp lowest height", withBmpSize(3, INT32_MIN)},
+      {"png width above 2^31", withPngSize(0x80000003u, 2)},
+      {"png 2^32-1 square", withPngSize(0xFFFFFFFFu, 0xFFFFFFFFu)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(decodes(c.file)) << c.name;
+    EXPECT_FALSE(platform::readPictureHeader(c.file.data(), c.file.size(), kMaxSide)) << c.name;
+  }
+  EXPECT_FALSE(platform::readPictureHeader(nullptr, 0, kMaxSide));
+}
+
+TEST(DecodePicture, EveryTruncationOfAValidFileIsRefused) {
+  for (const Bytes& file : {makeBmp(3, 2, kRgb, BmpLayout::BottomUp), makeBmp(3, 2, kRgb, BmpLayout::Core),
+                            makePng(3, 2, kArgb, true)}) {
+    ASSERT_TRUE(decodes(file));
+    for (std::size_t length = 0; length < file.size(); ++length) {
+      const Bytes cut(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length));
+      EXPECT_FALSE(decodes(cut)) << "first " << length << " of " << file.size() << " bytes";
+    }
+  }
+}
+
+// The PNG with extra chunks put in after IHDR.
+Bytes withChunksAfterHeader(const Bytes& png, const std::vector<std::pair<const char*, Bytes>>& chunks) {
+  Bytes extra;
+  for (const auto& [type, data] : chunks) putChunk(extra, type, data);
+  Bytes out(png.begin(), png.begin() + 33);
+  out.insert(out.end(), extra.begin(), extra.end());
+  out.insert(out.end(), png.begin() + 33, png.end());
+  return out;
+}
+
+TEST(DecodePicture, PngSideChunksAreSkippedAndDamageIsRefusedWithoutAWord) {
+  const Bytes png = makePng(3, 2, kArgb, true);
+  // Side chunks that libpng would complain about: a broken colour profile and an unknown chunk.
+  const Bytes withSideChunks =
+      withChunksAfterHeader(png, {{"iCCP", {'x', 0, 0, 1, 2, 3}}, {"gAMA", {0, 0, 0, 0}}, {"abCd", {9, 9}}});
+  Bytes trailingBytes = png;
+  trailingBytes.insert(trailingBytes.end(), {1, 2, 3});
+  Bytes flippedPixelByte = png;
+  flippedPixelByte[png.size() - 12 - 4 - 6] ^= 0x10;  // inside the IDAT data, so its CRC fails
+  Bytes hugeChunkLength = png;
+  for (int i = 33; i < 37; ++i) hugeChunkLength[static_cast<std::size_t>(i)] = 0xFF;
+  const Bytes noIend(png.begin(), png.end() - 12);
+
+  const struct {
+    const char* name;
+    Bytes file;
+    bool decodes;
+  } cases[] = {
+      {"side chunks", withSideChunks, true},   {"bytes after IEND", trailingBytes, true},
+      {"flipped pixel byte", flippedPixelByte, false}, {"chunk length past the end", hugeChunkLength, false},
+      {"no IEND", noIend, false},
+  };
+  for (const auto& c : cases) {
+    platform::DecodedPicture picture;
+    ::testing::internal::CaptureStderr();
+    const bool decoded = platform::decodePictureBytes(c.file.data(), c.file.size(), kMaxSide, picture);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << c.name;
+    ASSERT_EQ(decoded, c.decodes) << c.name;
+    if (decoded) {
+      EXPECT_EQ(picture.pixels, kArgb) << c.name;
+    }
+  }
+}
+
+class PictureFileTest : public ::testing::Test {
+ protected:
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  std::string write(const char* name, const Bytes& bytes) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path.string();
+  }
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("cimerpar-platform-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                        "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+TEST_F(PictureFileTest, ReadsFilesAndRefusesMissingFoldersAndOversizedOnes) {
+  platform::DecodedPicture picture;
+  ASSERT_TRUE(platform::decodePictureFile(write("small.png", makePng(3, 2, kArgb, true)), kMaxSide, picture));
+  EXPECT_EQ(picture.pixels, kArgb);
+  EXPECT_FALSE(platform::decodePictureFile((folder / "missing.png").string(), kMaxSide, picture));
+  EXPECT_FALSE(platform::decodePictureFile(folder.string(), kMaxSide, picture)) << "a folder";
+
+  // A valid picture followed by a hole of zeros up to 64 MiB, then one byte more.
+  const std::string big = write("big.png", makePng(3, 2, kArgb, true));
+  std::filesystem::resize_file(big, 64u << 20);
+  EXPECT_TRUE(platform::decodePictureFile(big, kMaxSide, picture));
+  std::filesystem::resize_file(big, (64u << 20) + 1);
+  EXPECT_FALSE(platform::decodePictureFile(big, kMaxSide, picture));
+}
+
+}  // namespace
