@@ -30,9 +30,10 @@ Blazon tierced(D division, Tincture a, Tincture b, Tincture c) {
   return {division, a, b, c, Ord::None, a, C::None, a, P::Counterchanged};
 }
 
-auto key(const Blazon& b) {
-  return std::tie(b.division, b.field, b.field2, b.field3, b.ordinary, b.ordinaryTincture, b.charge,
-                  b.chargeTincture, b.placement);
+// Everything but the charge's shape: two blazons alike in this differ only in a detail.
+auto layoutAndColours(const Blazon& b) {
+  return std::tie(b.division, b.field, b.field2, b.field3, b.ordinary, b.ordinaryTincture, b.chargeTincture,
+                  b.placement);
 }
 
 bool chargeFits(const Blazon& b) {
@@ -60,14 +61,14 @@ const std::array<Blazon, kArmsCount>& armory() {
       plain(Argent, C::Tulip, Gules),                  // 5
       plain(Purpure, C::Crescent, Argent),             // 6
       plain(Azure, C::Rose, Argent),                   // 7
-      plain(Gules, C::CrossPattee, Or),                // 8
+      plain(Argent, C::CrossPattee, Vert),             // 8
       plain(Or, C::Crown, Azure),                      // 9
       plain(Argent, C::Star6, Azure),                  // 10
       plain(Vert, C::Sun, Or),                         // 11
-      plain(Sable, C::Tulip, Or),                      // 12
+      plain(Sable, C::Tulip, Argent),                  // 12
       plain(Purpure, C::Star6, Or),                    // 13
       plain(Argent, C::Tower, Sable),                  // 14
-      plain(Or, C::Rose, Gules),                       // 15
+      plain(Or, C::Rose, Sable),                       // 15
       // Three charges, two above one.
       plain(Gules, C::Roundel, Or, P::Three),          // 16
       plain(Azure, C::Star, Argent, P::Three),         // 17
@@ -106,14 +107,14 @@ const std::array<Blazon, kArmsCount>& armory() {
       ordinary(Gules, Ord::Chief, Argent, C::Lily, Azure),                   // 49
       // Divided fields.
       divided(D::PerPale, Azure, Or, C::Lily),          // 50
-      divided(D::PerFess, Gules, Argent, C::Roundel),   // 51
+      divided(D::PerFess, Vert, Argent, C::Star6),      // 51
       divided(D::Quarterly, Or, Gules),                 // 52
       divided(D::PerSaltire, Argent, Gules),            // 53
       divided(D::PerBend, Argent, Vert),                // 54
       divided(D::PerBendSinister, Or, Sable, C::Heart), // 55
       divided(D::PerChevron, Or, Gules),                // 56
       tierced(D::TiercedPale, Purpure, Argent, Vert),   // 57
-      tierced(D::TiercedFess, Gules, Or, Azure),        // 58
+      tierced(D::TiercedPall, Or, Gules, Azure),        // 58
       divided(D::Paly, Vert, Argent),                   // 59
       divided(D::Barry, Azure, Or),                     // 60
       divided(D::Bendy, Gules, Argent),                 // 61
@@ -127,8 +128,12 @@ std::vector<std::string> blazonFaults(const Blazon& b) {
   std::vector<std::string> faults;
   const bool divided = b.division != D::None;
   if (divided && !contrasts(b.field, b.field2)) faults.push_back("field parts of one kind");
-  if ((b.division == D::TiercedPale || b.division == D::TiercedFess) && !contrasts(b.field2, b.field3))
+  // Parts that meet along a line must differ in kind: in pale the middle meets both others,
+  // in pall the upper part does.
+  if (b.division == D::TiercedPale && !contrasts(b.field2, b.field3))
     faults.push_back("third part of the same kind as the middle");
+  if (b.division == D::TiercedPall && !contrasts(b.field, b.field3))
+    faults.push_back("third part of the same kind as the upper");
   if (b.ordinary != Ord::None) {
     if (divided) faults.push_back("ordinary on a divided field");
     else if (!contrasts(b.ordinaryTincture, b.field)) faults.push_back("ordinary of the field's kind");
@@ -136,7 +141,7 @@ std::vector<std::string> blazonFaults(const Blazon& b) {
   if (b.charge == C::None) return faults;
   if (!chargeFits(b)) faults.push_back("charge placement does not suit the field");
   if (b.placement == P::Counterchanged) {
-    if (b.division == D::None || b.division == D::TiercedPale || b.division == D::TiercedFess)
+    if (b.division == D::None || b.division == D::TiercedPale || b.division == D::TiercedPall)
       faults.push_back("counterchanging needs a field of two");
   } else if (divided) {
     faults.push_back("plain charge over a divided field");
@@ -153,8 +158,8 @@ std::vector<std::string> armoryFaults(const std::array<Blazon, kArmsCount>& tabl
   for (int i = 0; i < kArmsCount; ++i) {
     for (const std::string& f : blazonFaults(table[i])) faults.push_back("vm" + std::to_string(i) + ": " + f);
     for (int j = 0; j < i; ++j)
-      if (key(table[i]) == key(table[j]))
-        faults.push_back("vm" + std::to_string(i) + " repeats vm" + std::to_string(j));
+      if (layoutAndColours(table[i]) == layoutAndColours(table[j]))
+        faults.push_back("vm" + std::to_string(i) + " has the layout and colours of vm" + std::to_string(j));
   }
   return faults;
 }

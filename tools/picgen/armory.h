@@ -12,7 +12,7 @@ namespace picgen {
 
 enum class Division {
   None, PerPale, PerFess, PerBend, PerBendSinister, Quarterly, PerSaltire, PerChevron,
-  TiercedPale, TiercedFess, Paly, Barry, Bendy, Chequy, Gyronny, Lozengy,
+  TiercedPale, TiercedPall, Paly, Barry, Bendy, Chequy, Gyronny, Lozengy,
 };
 
 enum class Ordinary { None, Cross, Saltire, Chief, Fess, Pale, Bend, BendSinister, Chevron, Bordure };
@@ -29,7 +29,7 @@ struct Blazon {
   Division division = Division::None;
   Tincture field = Tincture::Argent;
   Tincture field2 = Tincture::Argent;  // divided fields
-  Tincture field3 = Tincture::Argent;  // tierced fields
+  Tincture field3 = Tincture::Argent;  // tierced fields: dexter part second, sinister third
   Ordinary ordinary = Ordinary::None;
   Tincture ordinaryTincture = Tincture::Argent;
   Charge charge = Charge::None;
@@ -42,7 +42,7 @@ const std::array<Blazon, kArmsCount>& armory();
 
 // Everything wrong with a blazon (empty when it is fine).
 std::vector<std::string> blazonFaults(const Blazon& b);
-// Faults of the whole table: each blazon's own, and any two that are the same.
+// Faults of the whole table: each blazon's own, and any two alike in all but the charge's shape.
 std::vector<std::string> armoryFaults(const std::array<Blazon, kArmsCount>& table);
 
 }  // namespace picgen

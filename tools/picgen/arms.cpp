@@ -41,7 +41,7 @@ Path secondParts(D division) {
   switch (division) {
     case D::None:
     case D::TiercedPale:
-    case D::TiercedFess: break;
+    case D::TiercedPall: break;
     case D::PerPale: p = rect(0, -1, 3, 4); break;
     case D::PerFess: p = rect(-3, kFessY, 3, 4); break;
     case D::PerBend: p = polygon({{-4, -3}, {4, 5}, {-4, 5}}); break;
@@ -235,10 +235,13 @@ void paintArms(Canvas& canvas, const Blazon& b, const Affine& toCanvas) {
   painter.shadowAndField(b.field);
 
   Mask second;
-  if (b.division == D::TiercedPale || b.division == D::TiercedFess) {
-    const bool pale = b.division == D::TiercedPale;
-    painter.layer(painter.mask(pale ? rect(-1.0 / 3, -1, 3, 4) : rect(-3, 0.8, 3, 4)), b.field2);
-    painter.layer(painter.mask(pale ? rect(1.0 / 3, -1, 3, 4) : rect(-3, 1.6, 3, 4)), b.field3);
+  if (b.division == D::TiercedPale) {
+    painter.layer(painter.mask(rect(-1.0 / 3, -1, 3, 4)), b.field2);
+    painter.layer(painter.mask(rect(1.0 / 3, -1, 3, 4)), b.field3);
+  } else if (b.division == D::TiercedPall) {
+    // A Y: lines from the upper corners meet in the middle and run down to the point.
+    painter.layer(painter.mask(polygon({{-4, -3}, {0, kFessY}, {0, 5}, {-4, 5}})), b.field2);
+    painter.layer(painter.mask(polygon({{4, -3}, {4, 5}, {0, 5}, {0, kFessY}})), b.field3);
   } else if (b.division != D::None) {
     second = painter.mask(secondParts(b.division));
     painter.layer(second, b.field2);

@@ -61,7 +61,7 @@ Canvas milkyWay() {
     light *= 1 - 0.75 * lane * fractalNoise(x / 60.0, y / 60.0, 4, 31);
     light = std::clamp(light, 0.0, 1.0);
     const Rgb band = mix(hex(0x6A7BB8), hex(0xE6D6BE), float(core));
-    sky = sky + band * float(light * 0.42);
+    sky = sky + band * float(light * 0.55);
     // A hint of purple haze far from the band.
     sky = sky + hex(0x2A1640) * float(0.25 * fractalNoise(x / 300.0, y / 300.0, 3, 41) * (1 - glow));
     return sky * vignette(x, y, 0.35f);
@@ -91,7 +91,7 @@ Canvas greenBaize() {
     const float felt = fractalNoise(x / 3.0, y / 3.0, 2, 103);
     const float speck = grain(x, y, 107);
     const float shade = (0.9f + 0.16f * cloud) * (0.93f + 0.1f * felt) * (0.97f + 0.06f * speck);
-    return hex(0x1C5A34) * shade * vignette(x, y, 0.55f);
+    return hex(0x195030) * shade * vignette(x, y, 0.55f);
   });
   return c;
 }

@@ -60,7 +60,7 @@ Canvas redTulips() {
     c.paint(fill(tulipFlower().transformed(m * Affine::translate(0, -4) * Affine::scaling(44, 44))), cream);
     c.paint(fill(tulipFlower().transformed(m * Affine::translate(0, 2) * Affine::scaling(20, 20))), red);
   }
-  c.paint(fill(petals(8, 6, 30, 8, kPi / 8)), cream);
+  c.paint(fill(petals(8, 6, 30, 8, kPi / 8).transformed(Affine::translate(128, 128))), cream);
   c.paint(fill(circle({128, 128}, 11)), gold);
   c.paint(fill(circle({128, 128}, 5)), red);
   // Small buds between the tulips and hearts of dots at the corners.

@@ -53,9 +53,9 @@ Shape tower() {
 }
 
 Path doubleCross() {
-  Path p = rect(-0.1, -0.96, 0.1, 0.96);
-  p.add(rect(-0.4, -0.6, 0.4, -0.42));
-  p.add(rect(-0.62, -0.12, 0.62, 0.08));
+  Path p = rect(-0.12, -0.96, 0.12, 0.96);
+  p.add(rect(-0.42, -0.62, 0.42, -0.4));
+  p.add(rect(-0.64, -0.14, 0.64, 0.08));
   return p;
 }
 

@@ -8,7 +8,9 @@
 #include "arms.h"
 #include "backgrounds.h"
 #include "card_backs.h"
+#include "icon.h"
 #include "picture_files.h"
+#include "plates.h"
 
 namespace picgen {
 
@@ -26,6 +28,21 @@ std::vector<Picture> pictureSet() {
   screen("trianon1.png", greenBaize);
   screen("trianon2.png", walnutTable);
   screen("trianon3.png", blueVelvet);
+  set.push_back({"vegyeskepek/cimfelirat.png", 1024, 154, FileKind::Png, titleBanner});
+  // One letter size for all wide buttons and one for the square tiles, so they read as a set.
+  const auto button = [&set](const char* name, int w, int h, const char* text, PlateColour colour) {
+    const double size = w == h ? 78 : 70;
+    set.push_back({std::string("vegyeskepek/") + name, w, h, FileKind::Png,
+                   [=] { return buttonPlate(w, h, text, size, colour); }});
+  };
+  button("qvkezdesgomb.png", 512, 256, "Játék\nkezdése", PlateColour::Red);
+  button("qvbeallitgomb.png", 512, 256, "Beállítások", PlateColour::Red);
+  button("qvkilepesgomb.png", 512, 256, "Kilépés", PlateColour::Red);
+  button("visszagomb.png", 512, 256, "Vissza", PlateColour::Red);
+  button("ujjatekgomb.png", 512, 256, "Új játék?", PlateColour::Red);
+  button("igengomb.png", 256, 256, "Igen", PlateColour::Green);
+  button("nemgomb.png", 256, 256, "Nem", PlateColour::Red);
+  set.push_back({"cimerpar.png", 256, 256, FileKind::PngWithAlpha, appIcon});
   return set;
 }
 
