@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace platform {
 
 namespace {
@@ -51,9 +54,16 @@ constexpr struct {
 
 std::array<int, kKeyCount> currentKeyMap() {
   std::array<int, kKeyCount> map{};
-  for (const KeyPlace& key : kPhysicalKeys) map[key.set1] = key.physical;
   // SDL keycodes of letters are their lower-case characters.
-  for (const auto& key : kLetterKeys) map[key.set1] = SDL_GetScancodeFromKey(static_cast<SDL_Keycode>(key.letter));
+  std::array<int, std::size(kLetterKeys)> letterKeys{};
+  for (std::size_t i = 0; i < letterKeys.size(); ++i) {
+    letterKeys[i] = SDL_GetScancodeFromKey(static_cast<SDL_Keycode>(kLetterKeys[i].letter));
+    map[kLetterKeys[i].set1] = letterKeys[i];
+  }
+  // A key that types a letter in this layout (M on the French semicolon key) reads as that letter only.
+  for (const KeyPlace& key : kPhysicalKeys) {
+    if (std::find(letterKeys.begin(), letterKeys.end(), key.physical) == letterKeys.end()) map[key.set1] = key.physical;
+  }
   return map;
 }
 
