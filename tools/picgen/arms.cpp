@@ -285,7 +285,7 @@ Canvas armsCard(const Blazon& blazon) {
   const Rgb frame = hex(0x9A7440);
   card.paint(rasterize(stroke(roundedRect(7, 7, 249, 249, 10).contours[0], 2.4, true), kSide, kSide), frame);
   card.paint(rasterize(stroke(roundedRect(12, 12, 244, 244, 6).contours[0], 1.0, true), kSide, kSide), frame, 0.7f);
-  paintArms(card, blazon, Affine::translate(128, 26) * Affine::scaling(84, 84));
+  paintArms(card, blazon, Affine::translate(128, 23) * Affine::scaling(88, 88));
   return card;
 }
 
