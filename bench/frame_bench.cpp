@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/gl_renderer.h"
 #include "menu/main_menu.h"
 #include "platform/picture_file.h"
 #include "platform/sdl_backend.h"
@@ -85,7 +86,7 @@ double processAgeSeconds() {
 int startUpChild() {
   auto backend = platform::makeSdlBackend("cimerpar");
   platform::Platform services(*backend);
-  engine::Engine engine({decode, pictureRoot(), true});
+  engine::Engine engine({decode, pictureRoot(), true, engine::makeGlRenderer});
   Game g(engine, services);
   startUp(g);
   runFrame(g);
@@ -142,7 +143,7 @@ int main(int argc, char** argv) {
   double backdropFps = 0;
   double gameFps = 0;
   {
-    engine::Engine engine({decode, pictureRoot(), true});
+    engine::Engine engine({decode, pictureRoot(), true, engine::makeGlRenderer});
     engine.Graphics3D(1024, 768, 0, 0, 60);
     const Handle camera = engine.CreateCamera(0);
     engine.CameraViewport(camera, 0, 0, 1024, 768);
@@ -163,7 +164,7 @@ int main(int argc, char** argv) {
     });
   }
   {
-    engine::Engine engine({decode, pictureRoot(), true});
+    engine::Engine engine({decode, pictureRoot(), true, engine::makeGlRenderer});
     Game g(engine, services);
     startUp(g);
     startGame(g);

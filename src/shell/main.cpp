@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/gl_renderer.h"
 #include "platform/picture_file.h"
 #include "platform/sdl_backend.h"
 #include "shell/frame_loop.h"
@@ -26,7 +27,7 @@ int main(int, char** argv) {
   const std::string title = std::filesystem::path(argv[0] ? argv[0] : "cimerpar").stem().string();
   auto backend = platform::makeSdlBackend(title);
   platform::Platform platformServices(*backend);
-  engine::Engine engine({decodePicture, findPictureRoot(platform::executableDirectory()), true});
+  engine::Engine engine({decodePicture, findPictureRoot(platform::executableDirectory()), true, engine::makeGlRenderer});
   Game game(engine, platformServices);
   runGame(game);
 }

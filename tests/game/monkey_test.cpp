@@ -47,6 +47,14 @@ class Monkey {
   // Somewhere worth clicking most of the time: a live button or card, else anywhere, in or out.
   ScreenPoint target() {
     const Game& g = h_.game;
+    // Often the partner of the card already up, so that pairs really sink and go.
+    if (g.firstRevealed != 255 && chance(2) == 0) {
+      for (int i = 0; i < g.cardCount; ++i) {
+        if (i != g.firstRevealed && g.cards[i].pairId == g.cards[g.firstRevealed].pairId) {
+          return h_.projectEntity(g.cards[i].entity, 0.1f);
+        }
+      }
+    }
     if (chance(3) != 0) {
       if (g.buttonCount > 0 && chance(2) == 0) return h_.projectEntity(g.buttons[chance(g.buttonCount)].entity, 0.1f);
       if (g.cardCount > 0) return h_.projectEntity(g.cards[chance(g.cardCount)].entity, 0.1f);
@@ -72,11 +80,16 @@ class Monkey {
     }
     if (chance(20) == 0) backend.queued.push_back({Kind::Wheel, 0, 0, 0, chance(2) ? 1 : -1});
     if (chance(400) == 0) backend.queued.push_back({chance(3) ? Kind::FocusGained : Kind::FocusLost});
-    if (chance(15) == 0) {
-      static constexpr int kKeys[] = {platform::kKeyEscape, platform::kKeyI, platform::kKeyN,
-                                      platform::kKeyK,      platform::kKeyV, 30};
-      const int key = kKeys[chance(6)];
-      backend.held[key] = !backend.held[key];
+    // Keys are pressed for a few frames at a time; Esc is rarer, so games last long enough to finish.
+    static constexpr int kKeys[] = {platform::kKeyEscape, platform::kKeyI, platform::kKeyN,
+                                    platform::kKeyK,      platform::kKeyV, 30};
+    if (chance(40) == 0) {
+      const int pick = chance(6);
+      if (pick != 0 || chance(8) == 0) keyFrames_[pick] = 1 + chance(40);
+    }
+    for (int k = 0; k < 6; ++k) {
+      backend.held[kKeys[k]] = keyFrames_[k] > 0;
+      if (keyFrames_[k] > 0) --keyFrames_[k];
     }
     backend.now += chance(100) == 0 ? 1.5 : 0.004;
   }
@@ -98,8 +111,9 @@ class Monkey {
         {kGameScreen,
          {{}, {"kilepeskerdes", "kilepigengomb", "kilepnemgomb"}, {"ujjatekkerdes", "ujjatekigengomb", "ujjateknemgomb"}}}};
     ASSERT_TRUE(kAllowed.at(g.screenState).count(names)) << "buttons of no single screen";
-    if (g.screenState != kGameScreen) ASSERT_EQ(g.cardCount, 0);
-    if (!names.empty() && names[0] == "ujjatekkerdes") ASSERT_EQ(g.cardCount, 0);
+    if (g.screenState != kGameScreen || (!names.empty() && names[0] == "ujjatekkerdes")) {
+      ASSERT_EQ(g.cardCount, 0);
+    }
     ASSERT_EQ(e.entityExists(g.titleSprite), g.screenState == kMainMenu);
 
     std::map<int, int> perId;
@@ -136,6 +150,7 @@ class Monkey {
   std::map<int, int> seen_;
   int quits_ = 0;
   int framesWithPairsGone_ = 0;
+  int keyFrames_[6] = {};
 };
 
 TEST(MonkeyTest, RandomInputKeepsEveryInvariant) {

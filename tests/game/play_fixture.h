@@ -27,6 +27,7 @@ class Play : public ::testing::Test {
     h.frame();
     h.releaseLeft();
     h.moveTo({1000, 20});
+    h.frame();  // the first game frame sees the button up
   }
   void scriptDeal() {
     draws = knownDealDraws();

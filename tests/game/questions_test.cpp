@@ -6,7 +6,7 @@ namespace {
 using Names = std::vector<std::string>;
 const Names kLeaveQuestion{"kilepeskerdes", "kilepigengomb", "kilepnemgomb"};
 const Names kNewGameQuestion{"ujjatekkerdes", "ujjatekigengomb", "ujjateknemgomb"};
-const Names kMainMenu{"jatkezdgomb", "beallitgomb", "kilepesgomb"};
+const Names kMainMenuButtons{"jatkezdgomb", "beallitgomb", "kilepesgomb"};
 
 class Questions : public Play {
  protected:
@@ -80,7 +80,7 @@ TEST_F(Questions, YesAnswerLeavesWithEverythingReset) {
   const Handle strip = g.stripSprite;
   h.click(h.buttonPoint("kilepigengomb"));
   EXPECT_EQ(g.screenState, kMainMenu);
-  EXPECT_EQ(h.buttonNames(), kMainMenu);
+  EXPECT_EQ(h.buttonNames(), kMainMenuButtons);
   EXPECT_EQ(g.cardCount, 0);
   EXPECT_EQ(g.tries, 0);
   EXPECT_EQ(g.elapsedSeconds, 0);
@@ -133,7 +133,7 @@ TEST_F(Questions, IAndNInOneFrameIsHandledFirst) {
   h.holdKey(platform::kKeyN);
   h.frame();
   EXPECT_EQ(g.screenState, kMainMenu);
-  EXPECT_EQ(h.buttonNames(), kMainMenu);  // N found nothing to answer
+  EXPECT_EQ(h.buttonNames(), kMainMenuButtons);  // N found nothing to answer
 }
 
 TEST_F(Questions, TheEmptyTableBringsTheNewGameQuestionWithTheSecondsStandingStill) {
@@ -176,7 +176,7 @@ TEST_F(Questions, NHeldThroughTheLeaveQuestionOnAnEmptyTableLeadsToTheMainMenu) 
   EXPECT_EQ(h.buttonNames(), kNewGameQuestion);
   h.frame();
   EXPECT_EQ(g.screenState, kMainMenu);
-  EXPECT_EQ(h.buttonNames(), kMainMenu);
+  EXPECT_EQ(h.buttonNames(), kMainMenuButtons);
 }
 
 TEST_F(Questions, NoAnswerOfTheNewGameQuestionByClickLeaves) {

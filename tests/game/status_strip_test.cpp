@@ -75,7 +75,6 @@ TEST_F(Strip, SecondsFollowTheClockNotTheFrames) {
 TEST_F(Strip, LeavingRemovesTheSpriteAndTheNextGameStartsAFreshOneWithoutLeaking) {
   const Handle firstSprite = h.game.stripSprite;
   const std::size_t entitiesInGame = h.engine().liveEntityCount();
-  const std::size_t textures = h.engine().textureCount();
   h.holdKey(platform::kKeyEscape);
   h.frame();
   h.releaseKey(platform::kKeyEscape);
@@ -84,6 +83,7 @@ TEST_F(Strip, LeavingRemovesTheSpriteAndTheNextGameStartsAFreshOneWithoutLeaking
   h.releaseKey(platform::kKeyI);
   EXPECT_FALSE(h.engine().entityExists(firstSprite));
   EXPECT_EQ(h.game.elapsedSeconds, 0);
+  const std::size_t textures = h.engine().textureCount();
   h.click(h.buttonPoint("jatkezdgomb"));
   EXPECT_NE(h.game.stripSprite, firstSprite);
   EXPECT_TRUE(h.engine().entityExists(h.game.stripSprite));

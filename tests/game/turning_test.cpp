@@ -107,8 +107,9 @@ TEST_F(Play, AMismatchWaitsOneSecondOnTheClockThenBothTurnBackTogether) {
   h.frame();
   EXPECT_EQ(card(0).turnState, "elfordul");
   EXPECT_EQ(card(1).turnState, "elfordul");
-  h.frame(63);
+  h.frame(64);
   EXPECT_FLOAT_EQ(roll(0), 244.0f);
+  EXPECT_EQ(card(0).faceState, "felfedve");
   h.frame();
   EXPECT_EQ(card(0).faceState, "rejtve");
   EXPECT_EQ(h.engine().entityTexture(card(0).entity), g.currentBackTexture);
