@@ -62,6 +62,10 @@ Canvas milkyWay() {
     light = std::clamp(light, 0.0, 1.0);
     const Rgb band = mix(hex(0x6A7BB8), hex(0xE6D6BE), float(core));
     sky = sky + band * float(light * 0.55);
+    // Countless faint stars crowd the band's bright clouds.
+    const float dust = grain(x, y, 51);
+    const double crowd = 0.045 * glow * (0.4 + cloud);
+    if (dust > 1 - crowd) sky = sky + hex(0xDDE2FF) * float(0.1 + 0.25 * (dust - (1 - crowd)) / crowd);
     // A hint of purple haze far from the band.
     sky = sky + hex(0x2A1640) * float(0.25 * fractalNoise(x / 300.0, y / 300.0, 3, 41) * (1 - glow));
     return sky * vignette(x, y, 0.35f);
