@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -63,15 +64,13 @@ bool decodePictureBytes(const std::uint8_t* data, std::size_t size, int maxSide,
 }
 
 bool decodePictureFile(const std::string& path, int maxSide, DecodedPicture& out) {
+  // The size comes from the file system, so an oversized file is refused without reading it.
+  std::error_code error;
+  const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
+  if (error || fileSize > kMaxFileBytes) return false;
   std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  // Read at most one byte past the limit, so an oversized file is known without reading it whole.
-  std::vector<std::uint8_t> bytes;
-  char buffer[1 << 16];
-  while (bytes.size() <= kMaxFileBytes && file.read(buffer, sizeof buffer).gcount() > 0) {
-    bytes.insert(bytes.end(), buffer, buffer + file.gcount());
-  }
-  if (file.bad() || bytes.size() > kMaxFileBytes) return false;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(fileSize));
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return false;
   return decodePictureBytes(bytes.data(), bytes.size(), maxSide, out);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,17 +75,27 @@ void putChunk(Bytes& out, const char* type, const Bytes& data) {
   putBig(out, crc32(out.data() + start, out.size() - start));
 }
 
-// A PNG of 0xAARRGGBB pixels, 8-bit RGBA (or RGB, dropping alpha), compressed with stored deflate blocks.
-Bytes makePng(int width, int height, const Pixels& pixels, bool withAlpha) {
-  Bytes raw;
-  for (int y = 0; y < height; ++y) {
-    raw.push_back(0);  // no filter
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t p = pixels[static_cast<std::size_t>(y * width + x)];
-      for (int shift : {16, 8, 0}) raw.push_back(static_cast<std::uint8_t>(p >> shift));
-      if (withAlpha) raw.push_back(static_cast<std::uint8_t>(p >> 24));
-    }
-  }
+struct Chunk {
+  const char* type;
+  Bytes data;
+};
+
+Bytes pngOf(const std::vector<Chunk>& chunks) {
+  Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  for (const Chunk& chunk : chunks) putChunk(out, chunk.type, chunk.data);
+  return out;
+}
+
+Bytes ihdr(int width, int height, std::uint8_t depth, std::uint8_t colour, std::uint8_t interlace = 0) {
+  Bytes data;
+  putBig(data, static_cast<std::uint32_t>(width));
+  putBig(data, static_cast<std::uint32_t>(height));
+  data.insert(data.end(), {depth, colour, 0, 0, interlace});
+  return data;
+}
+
+// Filtered rows as a zlib stream of stored deflate blocks.
+Bytes zlibStored(const Bytes& raw) {
   Bytes zlib{0x78, 0x01};
   for (std::size_t at = 0; at < raw.size() || at == 0; at += 65535) {
     const std::size_t length = std::min<std::size_t>(65535, raw.size() - at);
@@ -97,16 +108,27 @@ Bytes makePng(int width, int height, const Pixels& pixels, bool withAlpha) {
   std::uint32_t a = 1, b = 0;
   for (std::uint8_t byte : raw) a = (a + byte) % 65521, b = (b + a) % 65521;
   putBig(zlib, (b << 16) | a);
+  return zlib;
+}
 
-  Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  Bytes header;
-  putBig(header, static_cast<std::uint32_t>(width));
-  putBig(header, static_cast<std::uint32_t>(height));
-  header.insert(header.end(), {8, static_cast<std::uint8_t>(withAlpha ? 6 : 2), 0, 0, 0});
-  putChunk(out, "IHDR", header);
-  putChunk(out, "IDAT", zlib);
-  putChunk(out, "IEND", {});
-  return out;
+// The unfiltered rows of 0xAARRGGBB pixels as 8-bit RGBA, or RGB dropping alpha.
+Bytes rgbRows(int width, int height, const Pixels& pixels, bool withAlpha) {
+  Bytes raw;
+  for (int y = 0; y < height; ++y) {
+    raw.push_back(0);  // no filter
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = pixels[static_cast<std::size_t>(y * width + x)];
+      for (int shift : {16, 8, 0}) raw.push_back(static_cast<std::uint8_t>(p >> shift));
+      if (withAlpha) raw.push_back(static_cast<std::uint8_t>(p >> 24));
+    }
+  }
+  return raw;
+}
+
+Bytes makePng(int width, int height, const Pixels& pixels, bool withAlpha) {
+  return pngOf({{"IHDR", ihdr(width, height, 8, withAlpha ? 6 : 2)},
+                {"IDAT", zlibStored(rgbRows(width, height, pixels, withAlpha))},
+                {"IEND", {}}});
 }
 
 // Three columns, two rows: every pixel different, so a flip or a channel swap shows.
@@ -223,46 +245,71 @@ TEST(DecodePicture, EveryTruncationOfAValidFileIsRefused) {
   }
 }
 
-// The PNG with extra chunks put in after IHDR.
-Bytes withChunksAfterHeader(const Bytes& png, const std::vector<std::pair<const char*, Bytes>>& chunks) {
-  Bytes extra;
-  for (const auto& [type, data] : chunks) putChunk(extra, type, data);
-  Bytes out(png.begin(), png.begin() + 33);
-  out.insert(out.end(), extra.begin(), extra.end());
-  out.insert(out.end(), png.begin() + 33, png.end());
-  return out;
-}
-
-TEST(DecodePicture, PngSideChunksAreSkippedAndDamageIsRefusedWithoutAWord) {
+TEST(DecodePicture, PngChunksAreCheckedAndSideChunksSkippedWithoutAWord) {
   const Bytes png = makePng(3, 2, kArgb, true);
-  // Side chunks that libpng would complain about: a broken colour profile and an unknown chunk.
-  const Bytes withSideChunks =
-      withChunksAfterHeader(png, {{"iCCP", {'x', 0, 0, 1, 2, 3}}, {"gAMA", {0, 0, 0, 0}}, {"abCd", {9, 9}}});
+  const Bytes rgbaHeader = ihdr(3, 2, 8, 6);
+  const Bytes rgbaData = zlibStored(rgbRows(3, 2, kArgb, true));
+  const Bytes firstHalf(rgbaData.begin(), rgbaData.begin() + 10);
+  const Bytes secondHalf(rgbaData.begin() + 10, rgbaData.end());
+  const Bytes rgbHeader = ihdr(3, 2, 8, 2);
+  const Bytes rgbData = zlibStored(rgbRows(3, 2, kRgb, false));
+  const Bytes paletteHeader = ihdr(3, 1, 8, 3);
+  const Bytes palette{0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF};
+  const Bytes paletteData = zlibStored({0, 0, 1, 2});
+
   Bytes trailingBytes = png;
   trailingBytes.insert(trailingBytes.end(), {1, 2, 3});
   Bytes flippedPixelByte = png;
   flippedPixelByte[png.size() - 12 - 4 - 6] ^= 0x10;  // inside the IDAT data, so its CRC fails
   Bytes hugeChunkLength = png;
   for (int i = 33; i < 37; ++i) hugeChunkLength[static_cast<std::size_t>(i)] = 0xFF;
-  const Bytes noIend(png.begin(), png.end() - 12);
 
   const struct {
     const char* name;
     Bytes file;
-    bool decodes;
+    std::optional<Pixels> expected;  // nothing: refused
   } cases[] = {
-      {"side chunks", withSideChunks, true},   {"bytes after IEND", trailingBytes, true},
-      {"flipped pixel byte", flippedPixelByte, false}, {"chunk length past the end", hugeChunkLength, false},
-      {"no IEND", noIend, false},
+      // libpng would warn about these side chunks: a broken colour profile, a gamma of 0, an unknown chunk.
+      {"side chunks",
+       pngOf({{"IHDR", rgbaHeader}, {"iCCP", {'x', 0, 0, 1, 2, 3}}, {"gAMA", {0, 0, 0, 0}}, {"abCd", {9}},
+              {"IDAT", rgbaData}, {"IEND", {}}}),
+       kArgb},
+      {"data split around a side chunk",
+       pngOf({{"IHDR", rgbaHeader}, {"IDAT", firstHalf}, {"tEXt", {'a', 0, 'b'}}, {"IDAT", secondHalf}, {"IEND", {}}}),
+       kArgb},
+      {"bytes after IEND", trailingBytes, kArgb},
+      {"palette with translucency",
+       pngOf({{"IHDR", paletteHeader}, {"PLTE", palette}, {"tRNS", {0x00, 0x80}}, {"IDAT", paletteData}, {"IEND", {}}}),
+       Pixels{0x00FF0000, 0x8000FF00, 0xFF0000FF}},
+      {"colour key beyond the bit depth is dropped",
+       pngOf({{"IHDR", rgbHeader}, {"tRNS", {1, 0, 0, 0, 0, 0}}, {"IDAT", rgbData}, {"IEND", {}}}), opaque(kRgb)},
+      {"flipped pixel byte", flippedPixelByte, std::nullopt},
+      {"chunk length past the end", hugeChunkLength, std::nullopt},
+      {"no IEND", Bytes(png.begin(), png.end() - 12), std::nullopt},
+      {"IEND with data", pngOf({{"IHDR", rgbaHeader}, {"IDAT", rgbaData}, {"IEND", {0}}}), std::nullopt},
+      {"second IHDR", pngOf({{"IHDR", rgbaHeader}, {"IHDR", rgbaHeader}, {"IDAT", rgbaData}, {"IEND", {}}}), std::nullopt},
+      {"IEND before the data", pngOf({{"IHDR", rgbaHeader}, {"IEND", {}}, {"IDAT", rgbaData}, {"IEND", {}}}), std::nullopt},
+      {"unknown critical chunk", pngOf({{"IHDR", rgbaHeader}, {"ABCD", {}}, {"IDAT", rgbaData}, {"IEND", {}}}), std::nullopt},
+      {"palette picture without PLTE", pngOf({{"IHDR", paletteHeader}, {"IDAT", paletteData}, {"IEND", {}}}), std::nullopt},
+      {"two palettes",
+       pngOf({{"IHDR", paletteHeader}, {"PLTE", palette}, {"PLTE", palette}, {"IDAT", paletteData}, {"IEND", {}}}),
+       std::nullopt},
+      {"palette too long for 1 bit",
+       pngOf({{"IHDR", ihdr(3, 1, 1, 3)}, {"PLTE", palette}, {"IDAT", zlibStored({0, 0})}, {"IEND", {}}}), std::nullopt},
+      {"transparency after the data",
+       pngOf({{"IHDR", rgbHeader}, {"IDAT", rgbData}, {"tRNS", {0, 1, 0, 2, 0, 3}}, {"IEND", {}}}), std::nullopt},
+      {"RGB of 4 bits", pngOf({{"IHDR", ihdr(3, 2, 4, 2)}, {"IDAT", rgbData}, {"IEND", {}}}), std::nullopt},
+      {"colour type 5", pngOf({{"IHDR", ihdr(3, 2, 8, 5)}, {"IDAT", rgbData}, {"IEND", {}}}), std::nullopt},
+      {"interlace method 2", pngOf({{"IHDR", ihdr(3, 2, 8, 2, 2)}, {"IDAT", rgbData}, {"IEND", {}}}), std::nullopt},
   };
   for (const auto& c : cases) {
     platform::DecodedPicture picture;
     ::testing::internal::CaptureStderr();
     const bool decoded = platform::decodePictureBytes(c.file.data(), c.file.size(), kMaxSide, picture);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << c.name;
-    ASSERT_EQ(decoded, c.decodes) << c.name;
-    if (decoded) {
-      EXPECT_EQ(picture.pixels, kArgb) << c.name;
+    EXPECT_EQ(decoded, c.expected.has_value()) << c.name;
+    if (decoded && c.expected) {
+      EXPECT_EQ(picture.pixels, *c.expected) << c.name;
     }
   }
 }
