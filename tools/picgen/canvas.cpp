@@ -26,8 +26,6 @@ Rgb hex(std::uint32_t v) {
   return {float((v >> 16) & 0xff) / 255.0f, float((v >> 8) & 0xff) / 255.0f, float(v & 0xff) / 255.0f};
 }
 
-float luminance(Rgb c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
-
 Canvas::Canvas(int width, int height, Rgb fill)
     : width_(width), height_(height), px_(std::size_t(width) * height, Rgba{fill, 1}) {}
 

@@ -17,7 +17,6 @@ inline Rgb operator+(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
 inline Rgb operator*(Rgb a, float s) { return {a.r * s, a.g * s, a.b * s}; }
 Rgb mix(Rgb a, Rgb b, float t);
 Rgb hex(std::uint32_t rrggbb);
-float luminance(Rgb c);
 
 struct Rgba {
   Rgb rgb;

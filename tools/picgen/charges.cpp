@@ -194,26 +194,4 @@ Shape chargeShape(Charge charge) {
   return {};
 }
 
-const char* nameOf(Charge charge) {
-  switch (charge) {
-    case Charge::None: return "none";
-    case Charge::Star: return "star";
-    case Charge::Star6: return "star6";
-    case Charge::Crescent: return "crescent";
-    case Charge::Roundel: return "roundel";
-    case Charge::Annulet: return "annulet";
-    case Charge::Lozenge: return "lozenge";
-    case Charge::Crown: return "crown";
-    case Charge::Tower: return "tower";
-    case Charge::DoubleCross: return "double cross";
-    case Charge::Lily: return "lily";
-    case Charge::Tulip: return "tulip";
-    case Charge::Heart: return "heart";
-    case Charge::CrossPattee: return "cross pattee";
-    case Charge::Sun: return "sun";
-    case Charge::Rose: return "rose";
-  }
-  return "?";
-}
-
 }  // namespace picgen

@@ -28,6 +28,5 @@ Shape chargeShape(Charge charge);
 // The tulip in its two parts, for pictures that paint flower and greenery apart.
 Path tulipFlower();
 Path tulipStemAndLeaves();
-const char* nameOf(Charge charge);
 
 }  // namespace picgen

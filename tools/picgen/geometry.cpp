@@ -56,12 +56,6 @@ Path Path::transformed(const Affine& m) const {
   return out;
 }
 
-Path Path::reversed() const {
-  Path out = *this;
-  for (Contour& c : out.contours) std::reverse(c.begin(), c.end());
-  return out;
-}
-
 Path united(Path path) {
   for (Contour& c : path.contours) c = oriented(std::move(c));
   return path;

@@ -39,7 +39,6 @@ struct Path {
 
   void add(const Path& other);
   Path transformed(const Affine& m) const;
-  Path reversed() const;
 };
 
 // Every contour turned the same way, so that overlapping pieces add up instead of cutting holes.

@@ -133,12 +133,6 @@ Mask unite(const Mask& a, const Mask& b) {
   return out;
 }
 
-Mask scaled(const Mask& a, float factor) {
-  Mask out = a;
-  for (float& v : out.cover) v *= factor;
-  return out;
-}
-
 Mask dilate(const Mask& m, double radius) {
   const int reach = int(std::ceil(radius + 0.5));
   struct Tap {

@@ -25,7 +25,6 @@ Mask rasterize(const Shape& shape, int width, int height);
 Mask intersect(const Mask& a, const Mask& b);
 Mask subtract(const Mask& a, const Mask& b);
 Mask unite(const Mask& a, const Mask& b);
-Mask scaled(const Mask& a, float factor);
 // Grows the covered area by radius pixels; the rim it adds keeps a soft edge.
 Mask dilate(const Mask& m, double radius);
 // The band of the given width just outside the mask's edge.
