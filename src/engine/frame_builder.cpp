@@ -2,6 +2,8 @@
 #include "engine/frame_builder.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -27,7 +29,31 @@ Layer layerOf(int order) {
   return order < 0 ? Layer::Over : Layer::Normal;
 }
 
+// A model point in pixels, or nothing when it is not in front of the camera.
+std::optional<glm::vec2> pixelOf(const glm::mat4& clipFromModel, const glm::vec3& point, const Viewport& viewport) {
+  const glm::vec4 clip = clipFromModel * glm::vec4(point, 1.0f);
+  if (clip.w <= 0.0f) return std::nullopt;
+  return glm::vec2(clip.x / clip.w * 0.5f * static_cast<float>(viewport.width),
+                   clip.y / clip.w * 0.5f * static_cast<float>(viewport.height));
+}
+
 }  // namespace
+
+float texelsPerPixel(const DrawItem& item, const Viewport& viewport, int textureWidth, int textureHeight) {
+  const auto faces = meshFaces(item.mesh);
+  const MeshFace* nearest = &faces.front();
+  for (const MeshFace& face : faces) {
+    if (glm::dot(face.normal, item.towardCamera) > glm::dot(nearest->normal, item.towardCamera)) nearest = &face;
+  }
+  const auto centre = pixelOf(item.clipFromModel, nearest->centre, viewport);
+  const auto right = pixelOf(item.clipFromModel, nearest->centre + nearest->right, viewport);
+  const auto up = pixelOf(item.clipFromModel, nearest->centre + nearest->up, viewport);
+  if (!centre || !right || !up) return std::numeric_limits<float>::infinity();
+  // right and up reach half across the face.
+  const float across = 2.0f * glm::distance(*centre, *right);
+  const float down = 2.0f * glm::distance(*centre, *up);
+  return std::max(static_cast<float>(textureWidth) / across, static_cast<float>(textureHeight) / down);
+}
 
 glm::mat3 uvTurn(float degrees) {
   const glm::vec2 sc = sinCosDegrees(degrees);
@@ -73,8 +99,11 @@ void buildFrame(const EntityStore& entities, const TextureStore& textures, int w
     item.towardCamera = modelFromWorld * towardCamera;
     item.towardLight = modelFromWorld * towardLight;
     if (const auto it = textures.records.find(entity.texture); it != textures.records.end()) {
-      item.texture = it->second.rendererId;
-      item.uvTransform = uvTurn(it->second.rotation);
+      const TextureRecord& texture = it->second;
+      item.texture = texture.rendererId;
+      item.uvTransform = uvTurn(texture.rotation);
+      item.useMipmaps = texture.mipmapped && texelsPerPixel(item, frame.viewport, texture.width, texture.height) >
+                                                  kMostTexelsPerPixelWithoutMipmaps;
     }
     frame.items.push_back(item);
   }

@@ -12,6 +12,14 @@ namespace engine {
 void buildFrame(const EntityStore& entities, const TextureStore& textures, int windowWidth, int windowHeight,
                 Frame& frame);
 
+// Pictures shown at most this many texels to a pixel are sampled bilinearly from their full size: the
+// 2x2 footprint still reaches every texel, and a software rasteriser samples that about twice as fast as
+// trilinearly. Smaller showings use the mipmaps.
+inline constexpr float kMostTexelsPerPixelWithoutMipmaps = 2.0f;
+
+// Texels per pixel along the picture's coarser axis on the mesh face that looks most towards the camera.
+float texelsPerPixel(const DrawItem& item, const Viewport& viewport, int textureWidth, int textureHeight);
+
 // Texture coordinates turned by the angle about the picture's centre.
 glm::mat3 uvTurn(float degrees);
 

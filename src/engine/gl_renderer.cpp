@@ -48,6 +48,19 @@ class GlRenderer final : public Renderer {
     attribute(1, 3, offsetof(Vertex, normal));
     attribute(2, 2, offsetof(Vertex, uv));
 
+    // Samplers override the textures' own filters: each draw takes the one the frame asks for.
+    glGenSamplers(1, &bilinear_);
+    glGenSamplers(1, &trilinear_);
+    for (const GLuint sampler : {bilinear_, trilinear_}) {
+      glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+    glSamplerParameteri(bilinear_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(trilinear_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glBindSampler(0, bilinear_);
+    sampler_ = bilinear_;
+
     const Picture white{1, 1, {0xFFFFFFFFu}};
     white_ = addTexture(white, false);
 
@@ -60,6 +73,8 @@ class GlRenderer final : public Renderer {
 
   ~GlRenderer() override {
     glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
+    glDeleteSamplers(1, &bilinear_);
+    glDeleteSamplers(1, &trilinear_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
     glDeleteProgram(program_);
@@ -76,14 +91,9 @@ class GlRenderer final : public Renderer {
     // packed type reads them right everywhere. The top row goes first, so v = 0 is the picture's top.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_BGRA,
                  GL_UNSIGNED_INT_8_8_8_8_REV, picture.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmapped) {
       glGenerateMipmap(GL_TEXTURE_2D);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     } else {
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     }
     textures_.push_back(id);
@@ -127,6 +137,11 @@ class GlRenderer final : public Renderer {
     for (const DrawItem& item : frame.items) {
       if (item.layer != layer) continue;
       bind(item.texture ? item.texture : white_);
+      const GLuint sampler = item.useMipmaps ? trilinear_ : bilinear_;
+      if (sampler != sampler_) {
+        glBindSampler(0, sampler);
+        sampler_ = sampler;
+      }
       glUniformMatrix4fv(clipFromModel_, 1, GL_FALSE, glm::value_ptr(item.clipFromModel));
       glUniformMatrix3fv(uv_, 1, GL_FALSE, glm::value_ptr(item.uvTransform));
       glUniform3fv(towardCamera_, 1, glm::value_ptr(item.towardCamera));
@@ -149,6 +164,9 @@ class GlRenderer final : public Renderer {
   GLsizei cubeCount_ = 0;
   GLsizei quadCount_ = 0;
   GLuint white_ = 0;
+  GLuint bilinear_ = 0;
+  GLuint trilinear_ = 0;
+  GLuint sampler_ = 0;
   GLuint bound_ = 0;
   std::vector<GLuint> textures_;
 };

@@ -20,6 +20,7 @@ struct DrawItem {
   Mesh mesh = Mesh::Cube;
   Layer layer = Layer::Normal;
   std::uint32_t texture = 0;    // the renderer's texture id; 0 draws white
+  bool useMipmaps = false;      // trilinear from the texture's mipmaps, else bilinear from its full size
   glm::mat4 clipFromModel{1.0f};
   glm::mat3 uvTransform{1.0f};  // applied to the mesh's uv as (u, v, 1)
   glm::vec3 towardCamera{0.0f}; // unit, in model space: faces along it show their exact colours
@@ -43,7 +44,7 @@ struct Frame {
 class Renderer {
  public:
   virtual ~Renderer() = default;
-  // Returns the new texture's id (never 0). Mipmapped ones are filtered trilinearly.
+  // Returns the new texture's id (never 0); mipmapped ones get their mipmaps built.
   virtual std::uint32_t addTexture(const Picture& picture, bool mipmapped) = 0;
   // Replaces all pixels of a texture made without mipmaps; same size, top row first.
   virtual void updateTexture(std::uint32_t id, int width, int height, const std::uint32_t* pixels) = 0;

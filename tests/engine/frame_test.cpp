@@ -226,6 +226,59 @@ TEST_F(FrameTest, FacesTowardsTheCameraAreKnownToTheRenderer) {
   expectNear(itemOf(unturned).towardLight, {s, 0, -c});
 }
 
+TEST(FrameSampling, MipmapsOnlyWhereThePictureIsShownSmall) {
+  struct Case {
+    const char* name;
+    int pictureSide;
+    glm::vec3 scale;
+    glm::vec3 angles;
+    bool mipmaps;
+  };
+  // Cards at y = -1 are 2 * 512 / 5.9 = 174 pixels across.
+  const Case cases[] = {
+      {"GameCard", 256, {1, 0.1f, 1}, {0, 0, 0}, false},
+      {"TurnedGameCard", 256, {1, 0.1f, 1}, {0, 180, 0}, false},
+      {"LargePictureOnACard", 512, {1, 0.1f, 1}, {0, 0, 0}, true},
+      {"ShrunkenCard", 256, {0.3f, 0.1f, 0.3f}, {0, 0, 0}, true},
+      {"FlatOnlyOneWay", 256, {1, 0.1f, 0.3f}, {0, 0, 0}, true},
+      {"CardOnItsEdgeShowsAThinSide", 256, {1, 0.1f, 1}, {0, 0, 90}, true},
+  };
+  for (const Case& c : cases) {
+    auto recording = std::make_shared<Recording>();
+    const int side = c.pictureSide;
+    Engine engine(testing::recordingConfig(recording, [side](const std::string&, Picture& out) {
+      out = {side, side, std::vector<std::uint32_t>(static_cast<std::size_t>(side) * side)};
+      return true;
+    }));
+    testing::setUpGameView(engine);
+    const Handle cube = engine.CreateCube();
+    engine.ScaleEntity(cube, c.scale.x, c.scale.y, c.scale.z);
+    engine.RotateEntity(cube, c.angles.x, c.angles.y, c.angles.z);
+    engine.PositionEntity(cube, 1, -1, 1);
+    engine.EntityTexture(cube, engine.LoadTexture("p.png", 1));
+    engine.RenderWorld();
+    EXPECT_EQ(recording->frames.back().items.at(0).useMipmaps, c.mipmaps) << c.name;
+  }
+}
+
+TEST_F(FrameTest, BackdropAndStripAreSampledWithoutMipmaps) {
+  Engine engine(testing::recordingConfig(recording_, [](const std::string&, Picture& out) {
+    out = {1024, 768, std::vector<std::uint32_t>(1024 * 768)};
+    return true;
+  }));
+  const Handle camera = testing::setUpGameView(engine);
+  const Handle backdrop = engine.CreateSprite();
+  engine.ScaleSprite(backdrop, 4.9f, 3.7f);
+  engine.EntityTexture(backdrop, engine.LoadTexture("back.png", 1));
+  const Handle strip = engine.CreateSprite(camera);
+  engine.MoveEntity(strip, 3.8f, 3.5f, 5.0f);
+  engine.ScaleSprite(strip, 0.1f, 0.02f);  // far smaller than its 256x32 pixels, and still no mipmaps to use
+  engine.EntityTexture(strip, engine.CreateTexture(256, 32, 1, 1));
+  engine.RenderWorld();
+  for (const DrawItem& item : recording_->frames.back().items) EXPECT_FALSE(item.useMipmaps) << item.entity;
+  EXPECT_EQ(recording_->frames.back().items.size(), 2u);
+}
+
 TEST_F(FrameTest, NoCameraMeansAnEmptyFrameAndNoRendererMeansNoFrame) {
   card(0, 0);
   engine_.FreeEntity(camera_);
