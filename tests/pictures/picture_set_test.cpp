@@ -1,5 +1,6 @@
 // The committed pictures: exactly what the generator draws, each decodable at its size, and fit for play.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -8,8 +9,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/picture_file.h"
 
@@ -33,7 +32,8 @@ std::vector<Expected> expectedPictures() {
   all.push_back({"vegyeskepek/cimfelirat.png", 1024, 154});
   for (const char* n : {"qvkezdesgomb", "qvbeallitgomb", "qvkilepesgomb", "visszagomb", "ujjatekgomb"})
     all.push_back({std::string("vegyeskepek/") + n + ".png", 512, 256});
-  for (const char* n : {"igengomb", "nemgomb"}) all.push_back({std::string("vegyeskepek/") + n + ".png", 256, 256});
+  for (const char* n : {"igengomb", "nemgomb"})
+    all.push_back({std::string("vegyeskepek/") + n + ".png", 256, 256});
   return all;
 }
 
@@ -107,7 +107,8 @@ TEST(PictureSet, EveryPictureDecodesAtItsSizeAndOpaque) {
 // honest pair, alike only in field colour, differs by about 0.02 a channel).
 TEST(PictureSet, NoTwoCoatsOfArmsLookAlike) {
   std::vector<std::vector<double>> thumbs;
-  for (int i = 0; i < 64; ++i) thumbs.push_back(thumbnail(decode("cimerek/vm" + std::to_string(i) + ".bmp"), 16));
+  for (int i = 0; i < 64; ++i)
+    thumbs.push_back(thumbnail(decode("cimerek/vm" + std::to_string(i) + ".bmp"), 16));
   for (int i = 0; i < 64; ++i)
     for (int j = 0; j < i; ++j) {
       double diff = 0;

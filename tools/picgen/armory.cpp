@@ -39,11 +39,15 @@ auto layoutAndColours(const Blazon& b) {
 bool chargeFits(const Blazon& b) {
   switch (b.placement) {
     case P::Centre:
-    case P::Three: return b.ordinary != Ord::Cross && b.ordinary != Ord::Saltire && b.ordinary != Ord::Fess &&
-                          b.ordinary != Ord::Pale && b.ordinary != Ord::Bend && b.ordinary != Ord::BendSinister;
-    case P::OnOrdinary: return b.ordinary != Ord::None;
-    case P::Beside: return b.ordinary == Ord::Pale || b.ordinary == Ord::Bend || b.ordinary == Ord::BendSinister;
-    case P::Counterchanged: return b.ordinary == Ord::None;
+    case P::Three:
+      return b.ordinary != Ord::Cross && b.ordinary != Ord::Saltire && b.ordinary != Ord::Fess &&
+             b.ordinary != Ord::Pale && b.ordinary != Ord::Bend && b.ordinary != Ord::BendSinister;
+    case P::OnOrdinary:
+      return b.ordinary != Ord::None;
+    case P::Beside:
+      return b.ordinary == Ord::Pale || b.ordinary == Ord::Bend || b.ordinary == Ord::BendSinister;
+    case P::Counterchanged:
+      return b.ordinary == Ord::None;
   }
   return false;
 }
@@ -53,73 +57,73 @@ bool chargeFits(const Blazon& b) {
 const std::array<Blazon, kArmsCount>& armory() {
   static const std::array<Blazon, kArmsCount> table = {
       // One large charge.
-      plain(Azure, C::Lily, Or),                       // 0
-      plain(Gules, C::Tower, Argent),                  // 1
-      plain(Vert, C::DoubleCross, Argent),             // 2
-      plain(Sable, C::Star, Or),                       // 3
-      plain(Or, C::Heart, Gules),                      // 4
-      plain(Argent, C::Tulip, Gules),                  // 5
-      plain(Purpure, C::Crescent, Argent),             // 6
-      plain(Azure, C::Rose, Argent),                   // 7
-      plain(Argent, C::CrossPattee, Vert),             // 8
-      plain(Or, C::Crown, Azure),                      // 9
-      plain(Argent, C::Star6, Azure),                  // 10
-      plain(Vert, C::Sun, Or),                         // 11
-      plain(Sable, C::Tulip, Argent),                  // 12
-      plain(Purpure, C::Star6, Or),                    // 13
-      plain(Argent, C::Tower, Sable),                  // 14
-      plain(Or, C::Rose, Sable),                       // 15
+      plain(Azure, C::Lily, Or),            // 0
+      plain(Gules, C::Tower, Argent),       // 1
+      plain(Vert, C::DoubleCross, Argent),  // 2
+      plain(Sable, C::Star, Or),            // 3
+      plain(Or, C::Heart, Gules),           // 4
+      plain(Argent, C::Tulip, Gules),       // 5
+      plain(Purpure, C::Crescent, Argent),  // 6
+      plain(Azure, C::Rose, Argent),        // 7
+      plain(Argent, C::CrossPattee, Vert),  // 8
+      plain(Or, C::Crown, Azure),           // 9
+      plain(Argent, C::Star6, Azure),       // 10
+      plain(Vert, C::Sun, Or),              // 11
+      plain(Sable, C::Tulip, Argent),       // 12
+      plain(Purpure, C::Star6, Or),         // 13
+      plain(Argent, C::Tower, Sable),       // 14
+      plain(Or, C::Rose, Sable),            // 15
       // Three charges, two above one.
-      plain(Gules, C::Roundel, Or, P::Three),          // 16
-      plain(Azure, C::Star, Argent, P::Three),         // 17
-      plain(Argent, C::Lozenge, Gules, P::Three),      // 18
-      plain(Or, C::CrossPattee, Azure, P::Three),      // 19
-      plain(Vert, C::Lily, Or, P::Three),              // 20
-      plain(Purpure, C::Crown, Or, P::Three),          // 21
-      plain(Sable, C::Rose, Argent, P::Three),         // 22
-      plain(Argent, C::Heart, Purpure, P::Three),      // 23
-      plain(Azure, C::Annulet, Or, P::Three),          // 24
-      divided(D::Lozengy, Purpure, Or),                // 25
+      plain(Gules, C::Roundel, Or, P::Three),      // 16
+      plain(Azure, C::Star, Argent, P::Three),     // 17
+      plain(Argent, C::Lozenge, Gules, P::Three),  // 18
+      plain(Or, C::CrossPattee, Azure, P::Three),  // 19
+      plain(Vert, C::Lily, Or, P::Three),          // 20
+      plain(Purpure, C::Crown, Or, P::Three),      // 21
+      plain(Sable, C::Rose, Argent, P::Three),     // 22
+      plain(Argent, C::Heart, Purpure, P::Three),  // 23
+      plain(Azure, C::Annulet, Or, P::Three),      // 24
+      divided(D::Lozengy, Purpure, Or),            // 25
       // Ordinaries, bare or charged.
-      ordinary(Gules, Ord::Cross, Or),                                       // 26
-      ordinary(Azure, Ord::Saltire, Or),                                     // 27
-      ordinary(Argent, Ord::Fess, Azure),                                    // 28
-      ordinary(Vert, Ord::Pale, Argent),                                     // 29
-      ordinary(Sable, Ord::Bend, Argent),                                    // 30
-      ordinary(Gules, Ord::Chevron, Argent),                                 // 31
-      ordinary(Azure, Ord::Chief, Or, C::Star, Azure),                       // 32
-      ordinary(Gules, Ord::Fess, Argent, C::Roundel, Azure),                 // 33
-      ordinary(Vert, Ord::Cross, Argent, C::Rose, Gules),                    // 34
-      ordinary(Sable, Ord::Saltire, Argent, C::Roundel, Gules),              // 35
-      ordinary(Argent, Ord::Pale, Azure, C::Lily, Azure, P::Beside),         // 36
-      ordinary(Or, Ord::Bend, Sable, C::Star, Or),                           // 37
-      ordinary(Azure, Ord::Chevron, Or, C::Star, Or, P::Three),              // 38
-      ordinary(Gules, Ord::Bordure, Or, C::Tulip, Argent, P::Centre),        // 39
-      ordinary(Purpure, Ord::Bordure, Or, C::Roundel, Gules),                // 40
-      ordinary(Or, Ord::Chief, Gules, C::Tower, Sable, P::Centre),           // 41
-      ordinary(Azure, Ord::BendSinister, Argent),                            // 42
-      ordinary(Gules, Ord::Pale, Or, C::Lozenge, Gules),                     // 43
-      ordinary(Purpure, Ord::Chevron, Or),                                   // 44
-      ordinary(Or, Ord::Cross, Azure),                                       // 45
-      ordinary(Vert, Ord::Saltire, Argent),                                  // 46
-      ordinary(Sable, Ord::Fess, Or, C::Star, Sable),                        // 47
-      ordinary(Argent, Ord::Bend, Gules, C::Star6, Gules, P::Beside),        // 48
-      ordinary(Gules, Ord::Chief, Argent, C::Lily, Azure),                   // 49
+      ordinary(Gules, Ord::Cross, Or),                                 // 26
+      ordinary(Azure, Ord::Saltire, Or),                               // 27
+      ordinary(Argent, Ord::Fess, Azure),                              // 28
+      ordinary(Vert, Ord::Pale, Argent),                               // 29
+      ordinary(Sable, Ord::Bend, Argent),                              // 30
+      ordinary(Gules, Ord::Chevron, Argent),                           // 31
+      ordinary(Azure, Ord::Chief, Or, C::Star, Azure),                 // 32
+      ordinary(Gules, Ord::Fess, Argent, C::Roundel, Azure),           // 33
+      ordinary(Vert, Ord::Cross, Argent, C::Rose, Gules),              // 34
+      ordinary(Sable, Ord::Saltire, Argent, C::Roundel, Gules),        // 35
+      ordinary(Argent, Ord::Pale, Azure, C::Lily, Azure, P::Beside),   // 36
+      ordinary(Or, Ord::Bend, Sable, C::Star, Or),                     // 37
+      ordinary(Azure, Ord::Chevron, Or, C::Star, Or, P::Three),        // 38
+      ordinary(Gules, Ord::Bordure, Or, C::Tulip, Argent, P::Centre),  // 39
+      ordinary(Purpure, Ord::Bordure, Or, C::Roundel, Gules),          // 40
+      ordinary(Or, Ord::Chief, Gules, C::Tower, Sable, P::Centre),     // 41
+      ordinary(Azure, Ord::BendSinister, Argent),                      // 42
+      ordinary(Gules, Ord::Pale, Or, C::Lozenge, Gules),               // 43
+      ordinary(Purpure, Ord::Chevron, Or),                             // 44
+      ordinary(Or, Ord::Cross, Azure),                                 // 45
+      ordinary(Vert, Ord::Saltire, Argent),                            // 46
+      ordinary(Sable, Ord::Fess, Or, C::Star, Sable),                  // 47
+      ordinary(Argent, Ord::Bend, Gules, C::Star6, Gules, P::Beside),  // 48
+      ordinary(Gules, Ord::Chief, Argent, C::Lily, Azure),             // 49
       // Divided fields.
-      divided(D::PerPale, Azure, Or, C::Lily),          // 50
-      divided(D::PerFess, Vert, Argent, C::Star6),      // 51
-      divided(D::Quarterly, Or, Gules),                 // 52
-      divided(D::PerSaltire, Argent, Gules),            // 53
-      divided(D::PerBend, Argent, Vert),                // 54
-      divided(D::PerBendSinister, Or, Sable, C::Heart), // 55
-      divided(D::PerChevron, Or, Gules),                // 56
-      tierced(D::TiercedPale, Purpure, Argent, Vert),   // 57
-      tierced(D::TiercedPall, Or, Gules, Azure),        // 58
-      divided(D::Paly, Vert, Argent),                   // 59
-      divided(D::Barry, Azure, Or),                     // 60
-      divided(D::Bendy, Gules, Argent),                 // 61
-      divided(D::Chequy, Sable, Argent),                // 62
-      divided(D::Gyronny, Or, Gules),                   // 63
+      divided(D::PerPale, Azure, Or, C::Lily),           // 50
+      divided(D::PerFess, Vert, Argent, C::Star6),       // 51
+      divided(D::Quarterly, Or, Gules),                  // 52
+      divided(D::PerSaltire, Argent, Gules),             // 53
+      divided(D::PerBend, Argent, Vert),                 // 54
+      divided(D::PerBendSinister, Or, Sable, C::Heart),  // 55
+      divided(D::PerChevron, Or, Gules),                 // 56
+      tierced(D::TiercedPale, Purpure, Argent, Vert),    // 57
+      tierced(D::TiercedPall, Or, Gules, Azure),         // 58
+      divided(D::Paly, Vert, Argent),                    // 59
+      divided(D::Barry, Azure, Or),                      // 60
+      divided(D::Bendy, Gules, Argent),                  // 61
+      divided(D::Chequy, Sable, Argent),                 // 62
+      divided(D::Gyronny, Or, Gules),                    // 63
   };
   return table;
 }
@@ -135,8 +139,10 @@ std::vector<std::string> blazonFaults(const Blazon& b) {
   if (b.division == D::TiercedPall && !contrasts(b.field, b.field3))
     faults.push_back("third part of the same kind as the upper");
   if (b.ordinary != Ord::None) {
-    if (divided) faults.push_back("ordinary on a divided field");
-    else if (!contrasts(b.ordinaryTincture, b.field)) faults.push_back("ordinary of the field's kind");
+    if (divided)
+      faults.push_back("ordinary on a divided field");
+    else if (!contrasts(b.ordinaryTincture, b.field))
+      faults.push_back("ordinary of the field's kind");
   }
   if (b.charge == C::None) return faults;
   if (!chargeFits(b)) faults.push_back("charge placement does not suit the field");

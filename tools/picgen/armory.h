@@ -11,18 +11,32 @@
 namespace picgen {
 
 enum class Division {
-  None, PerPale, PerFess, PerBend, PerBendSinister, Quarterly, PerSaltire, PerChevron,
-  TiercedPale, TiercedPall, Paly, Barry, Bendy, Chequy, Gyronny, Lozengy,
+  None,
+  PerPale,
+  PerFess,
+  PerBend,
+  PerBendSinister,
+  Quarterly,
+  PerSaltire,
+  PerChevron,
+  TiercedPale,
+  TiercedPall,
+  Paly,
+  Barry,
+  Bendy,
+  Chequy,
+  Gyronny,
+  Lozengy,
 };
 
 enum class Ordinary { None, Cross, Saltire, Chief, Fess, Pale, Bend, BendSinister, Chevron, Bordure };
 
 enum class Placement {
-  Centre,         // one large charge on the field
-  Three,          // three on the field, two above one
-  OnOrdinary,     // on the ordinary: one at a crossing, three along a band, eight round a bordure
-  Beside,         // two on the field, one either side of a pale or bend
-  Counterchanged, // one large charge over a field of two, each half in the other half's tincture
+  Centre,          // one large charge on the field
+  Three,           // three on the field, two above one
+  OnOrdinary,      // on the ordinary: one at a crossing, three along a band, eight round a bordure
+  Beside,          // two on the field, one either side of a pale or bend
+  Counterchanged,  // one large charge over a field of two, each half in the other half's tincture
 };
 
 struct Blazon {

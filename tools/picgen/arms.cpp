@@ -31,7 +31,11 @@ Path band(Vec2 through, double angle, double width) {
 
 Path chevron(double apex, double thickness) {
   const double drop = thickness * std::numbers::sqrt2;
-  return united(polygon({{-4, apex + 4}, {0, apex}, {4, apex + 4}, {4, apex + drop + 4}, {0, apex + drop},
+  return united(polygon({{-4, apex + 4},
+                         {0, apex},
+                         {4, apex + 4},
+                         {4, apex + drop + 4},
+                         {0, apex + drop},
                          {-4, apex + drop + 4}}));
 }
 
@@ -41,11 +45,20 @@ Path secondParts(D division) {
   switch (division) {
     case D::None:
     case D::TiercedPale:
-    case D::TiercedPall: break;
-    case D::PerPale: p = rect(0, -1, 3, 4); break;
-    case D::PerFess: p = rect(-3, kFessY, 3, 4); break;
-    case D::PerBend: p = polygon({{-4, -3}, {4, 5}, {-4, 5}}); break;
-    case D::PerBendSinister: p = polygon({{4, -3}, {4, 5}, {-4, 5}}); break;
+    case D::TiercedPall:
+      break;
+    case D::PerPale:
+      p = rect(0, -1, 3, 4);
+      break;
+    case D::PerFess:
+      p = rect(-3, kFessY, 3, 4);
+      break;
+    case D::PerBend:
+      p = polygon({{-4, -3}, {4, 5}, {-4, 5}});
+      break;
+    case D::PerBendSinister:
+      p = polygon({{4, -3}, {4, 5}, {-4, 5}});
+      break;
     case D::Quarterly:
       p = rect(0, -1, 3, kFessY);
       p.add(rect(-3, kFessY, 0, 4));
@@ -54,7 +67,9 @@ Path secondParts(D division) {
       p = polygon({{-4, kFessY - 4}, {0, kFessY}, {-4, kFessY + 4}});
       p.add(polygon({{4, kFessY - 4}, {4, kFessY + 4}, {0, kFessY}}));
       break;
-    case D::PerChevron: p = polygon({{-4, 4.8}, {0, 0.8}, {4, 4.8}}); break;
+    case D::PerChevron:
+      p = polygon({{-4, 4.8}, {0, 0.8}, {4, 4.8}});
+      break;
     case D::Paly:
       for (int i = 1; i < 6; i += 2) p.add(rect(-1 + i / 3.0, -1, -1 + (i + 1) / 3.0, 4));
       break;
@@ -62,7 +77,8 @@ Path secondParts(D division) {
       for (int i = 1; i < 8; i += 2) p.add(rect(-3, i * 0.3, 3, (i + 1) * 0.3 + (i == 7 ? 1 : 0)));
       break;
     case D::Bendy:
-      for (int i = -6; i <= 6; i += 2) p.add(band({0, 1.0 + i * 0.32 * std::numbers::sqrt2}, std::numbers::pi / 4, 0.32));
+      for (int i = -6; i <= 6; i += 2)
+        p.add(band({0, 1.0 + i * 0.32 * std::numbers::sqrt2}, std::numbers::pi / 4, 0.32));
       break;
     case D::Chequy:
       for (int row = 0; row < 7; ++row)
@@ -73,7 +89,8 @@ Path secondParts(D division) {
       for (int i = 0; i < 8; i += 2) {
         const double a0 = -std::numbers::pi / 2 + i * std::numbers::pi / 4;
         const double a1 = a0 + std::numbers::pi / 4;
-        p.add(polygon({{0, kFessY}, {5 * std::cos(a0), kFessY + 5 * std::sin(a0)},
+        p.add(polygon({{0, kFessY},
+                       {5 * std::cos(a0), kFessY + 5 * std::sin(a0)},
                        {5 * std::cos(a1), kFessY + 5 * std::sin(a1)}}));
       }
       break;
@@ -92,7 +109,8 @@ Path secondParts(D division) {
 Path ordinaryPath(Ord ordinary) {
   switch (ordinary) {
     case Ord::None:
-    case Ord::Bordure: return {};
+    case Ord::Bordure:
+      return {};
     case Ord::Cross: {
       Path p = rect(-kBand / 2, -1, kBand / 2, 4);
       p.add(rect(-3, kFessY - kBand / 2, 3, kFessY + kBand / 2));
@@ -103,12 +121,18 @@ Path ordinaryPath(Ord ordinary) {
       p.add(band({0, kFessY}, -std::numbers::pi / 4, kBand));
       return united(p);
     }
-    case Ord::Chief: return rect(-3, -1, 3, 0.76);
-    case Ord::Fess: return rect(-3, kFessY - 0.32, 3, kFessY + 0.32);
-    case Ord::Pale: return rect(-0.34, -1, 0.34, 4);
-    case Ord::Bend: return band({0, 1.0}, std::numbers::pi / 4, 0.56);
-    case Ord::BendSinister: return band({0, 1.0}, -std::numbers::pi / 4, 0.56);
-    case Ord::Chevron: return chevron(0.62, 0.48);
+    case Ord::Chief:
+      return rect(-3, -1, 3, 0.76);
+    case Ord::Fess:
+      return rect(-3, kFessY - 0.32, 3, kFessY + 0.32);
+    case Ord::Pale:
+      return rect(-0.34, -1, 0.34, 4);
+    case Ord::Bend:
+      return band({0, 1.0}, std::numbers::pi / 4, 0.56);
+    case Ord::BendSinister:
+      return band({0, 1.0}, -std::numbers::pi / 4, 0.56);
+    case Ord::Chevron:
+      return chevron(0.62, 0.48);
   }
   return {};
 }
@@ -150,23 +174,29 @@ std::vector<Spot> spotsFor(const Blazon& b) {
     case P::OnOrdinary:
       switch (b.ordinary) {
         case Ord::Cross:
-        case Ord::Saltire: return {{{0, kFessY}, 0.22}};
-        case Ord::Chief: return {{{-0.6, 0.38}, 0.26}, {{0, 0.38}, 0.26}, {{0.6, 0.38}, 0.26}};
-        case Ord::Fess: return {{{-0.6, kFessY}, 0.24}, {{0, kFessY}, 0.24}, {{0.6, kFessY}, 0.24}};
-        case Ord::Pale: return {{{0, 0.38}, 0.24}, {{0, 1.02}, 0.24}, {{0, 1.66}, 0.24}};
+        case Ord::Saltire:
+          return {{{0, kFessY}, 0.22}};
+        case Ord::Chief:
+          return {{{-0.6, 0.38}, 0.26}, {{0, 0.38}, 0.26}, {{0.6, 0.38}, 0.26}};
+        case Ord::Fess:
+          return {{{-0.6, kFessY}, 0.24}, {{0, kFessY}, 0.24}, {{0.6, kFessY}, 0.24}};
+        case Ord::Pale:
+          return {{{0, 0.38}, 0.24}, {{0, 1.02}, 0.24}, {{0, 1.66}, 0.24}};
         case Ord::Bend:
         case Ord::BendSinister: {
           const double s = b.ordinary == Ord::Bend ? 1 : -1;
           return {{{-0.56 * s, 0.44}, 0.22}, {{0, 1.0}, 0.22}, {{0.56 * s, 1.56}, 0.22}};
         }
-        case Ord::Chevron: return {{{0, 0.94}, 0.2}, {{-0.62, 1.56}, 0.2}, {{0.62, 1.56}, 0.2}};
+        case Ord::Chevron:
+          return {{{0, 0.94}, 0.2}, {{-0.62, 1.56}, 0.2}, {{0.62, 1.56}, 0.2}};
         case Ord::Bordure: {
           std::vector<Spot> spots;
           for (const Vec2 p : pointsAlong(inset(shieldContour(), kBordure / 2), 12, 0.5))
             spots.push_back({p, 0.085});
           return spots;
         }
-        case Ord::None: return {};
+        case Ord::None:
+          return {};
       }
   }
   return {};
@@ -175,7 +205,9 @@ std::vector<Spot> spotsFor(const Blazon& b) {
 class ArmsPainter {
  public:
   ArmsPainter(Canvas& canvas, const Affine& toCanvas)
-      : canvas_(canvas), toCanvas_(toCanvas), unit_(toCanvas.scale()),
+      : canvas_(canvas),
+        toCanvas_(toCanvas),
+        unit_(toCanvas.scale()),
         shield_(rasterize(Path{{shieldContour()}}, toCanvas, canvas)) {}
 
   static Mask rasterize(const Path& p, const Affine& m, const Canvas& c) {
@@ -262,8 +294,8 @@ void paintArms(Canvas& canvas, const Blazon& b, const Affine& toCanvas) {
   }
   const Shape shape = chargeShape(b.charge);
   for (const Spot& s : spotsFor(b)) {
-    const Mask m = painter.mask(transformed(shape, Affine::translate(s.centre.x, s.centre.y) *
-                                                       Affine::scaling(s.half, s.half)));
+    const Mask m = painter.mask(
+        transformed(shape, Affine::translate(s.centre.x, s.centre.y) * Affine::scaling(s.half, s.half)));
     if (b.placement == P::Counterchanged) {
       canvas.paint(intersect(m, second), paintOf(b.field));
       canvas.paint(subtract(m, second), paintOf(b.field2));
@@ -284,7 +316,8 @@ Canvas armsCard(const Blazon& blazon) {
   });
   const Rgb frame = hex(0x9A7440);
   card.paint(rasterize(stroke(roundedRect(7, 7, 249, 249, 10).contours[0], 2.4, true), kSide, kSide), frame);
-  card.paint(rasterize(stroke(roundedRect(12, 12, 244, 244, 6).contours[0], 1.0, true), kSide, kSide), frame, 0.7f);
+  card.paint(rasterize(stroke(roundedRect(12, 12, 244, 244, 6).contours[0], 1.0, true), kSide, kSide), frame,
+             0.7f);
   paintArms(card, blazon, Affine::translate(128, 23) * Affine::scaling(88, 88));
   return card;
 }

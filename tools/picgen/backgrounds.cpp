@@ -35,7 +35,8 @@ void addStar(Canvas& c, double cx, double cy, double radius, Rgb colour, float b
       float light = brightness * float(std::exp(-d2 * 1.6));
       // The brightest stars get a faint cross of light.
       if (radius > 1.4) {
-        const double spike = std::exp(-std::min(dx * dx, dy * dy) * 1.5) * std::exp(-std::sqrt(dx * dx + dy * dy) / (radius * 3));
+        const double spike = std::exp(-std::min(dx * dx, dy * dy) * 1.5) *
+                             std::exp(-std::sqrt(dx * dx + dy * dy) / (radius * 3));
         light += brightness * 0.35f * float(spike);
       }
       Rgb& p = c.at(x, y).rgb;
@@ -56,7 +57,8 @@ Canvas milkyWay() {
     const double fine = fractalNoise(x / 40.0, y / 40.0, 4, 23);
     const double glow = std::exp(-(d * d) / (2 * 110.0 * 110.0));
     const double core = std::exp(-(d * d) / (2 * 48.0 * 48.0));
-    const double lane = std::exp(-std::pow((d + 14 - 30 * (fractalNoise(x / 260.0, 0.5, 3, 5) - 0.5)) / 18.0, 2));
+    const double lane =
+        std::exp(-std::pow((d + 14 - 30 * (fractalNoise(x / 260.0, 0.5, 3, 5) - 0.5)) / 18.0, 2));
     double light = glow * (0.25 + 0.75 * cloud) * (0.75 + 0.5 * fine) * 0.5 + core * cloud * 0.35;
     light *= 1 - 0.75 * lane * fractalNoise(x / 60.0, y / 60.0, 4, 31);
     light = std::clamp(light, 0.0, 1.0);
@@ -81,9 +83,12 @@ Canvas milkyWay() {
     const double tint = random.uniform();
     if (roll > keep) continue;
     const Rgb colour = tint < 0.2 ? hex(0xFFD9B0) : tint < 0.45 ? hex(0xC8D8FF) : hex(0xFFFFFF);
-    if (size > 0.995) addStar(c, x, y, 1.9, colour, 1.0f);
-    else if (size > 0.96) addStar(c, x, y, 1.1, colour, 0.75f);
-    else addStar(c, x, y, 0.7, colour, float(0.15 + 0.35 * random.uniform()));
+    if (size > 0.995)
+      addStar(c, x, y, 1.9, colour, 1.0f);
+    else if (size > 0.96)
+      addStar(c, x, y, 1.1, colour, 0.75f);
+    else
+      addStar(c, x, y, 0.7, colour, float(0.15 + 0.35 * random.uniform()));
   }
   return c;
 }
@@ -109,18 +114,23 @@ Canvas walnutTable() {
     const std::uint32_t seed = 200 + std::uint32_t(plank) * 17;
     // A flat cut through the growth rings of a log: rings cross the plank in long arches.
     const double heart = kPlank * 0.5 + 60 * (fractalNoise(plank * 2.7, 0.3, 2, seed) - 0.5);
-    const double depth = 20 + 90 * fractalNoise(x / 760.0 + plank * 1.3, 0.5, 3, seed + 1) + 30 * std::sin(x / 260.0 + plank);
+    const double depth =
+        20 + 90 * fractalNoise(x / 760.0 + plank * 1.3, 0.5, 3, seed + 1) + 30 * std::sin(x / 260.0 + plank);
     const double dy = local - heart;
-    const double radius = std::sqrt(dy * dy + depth * depth) + 4 * fractalNoise(x / 90.0, local / 20.0, 2, seed + 4);
+    const double radius =
+        std::sqrt(dy * dy + depth * depth) + 4 * fractalNoise(x / 90.0, local / 20.0, 2, seed + 4);
     const double ring = radius / 13.0 - std::floor(radius / 13.0);
     const float late = float(std::pow(ring, 3.0));
     const float streak = fractalNoise(x / 500.0, local / 1.4, 3, seed + 2);
-    Rgb wood = mix(hex(0x60391F), hex(0x341D10), std::clamp(0.25f + 0.55f * late + 0.35f * (streak - 0.5f), 0.0f, 1.0f));
+    Rgb wood = mix(hex(0x60391F), hex(0x341D10),
+                   std::clamp(0.25f + 0.55f * late + 0.35f * (streak - 0.5f), 0.0f, 1.0f));
     wood = wood * (0.92f + 0.12f * float(plank % 2) * 0.5f + 0.06f * grain(x, y, seed + 3));
     // Dark seams between planks with a slight bevel.
     const double seam = std::min(local, kPlank - local);
-    if (seam < 2.5) wood = wood * float(0.35 + 0.25 * seam);
-    else if (local < 5) wood = wood * 1.08f;
+    if (seam < 2.5)
+      wood = wood * float(0.35 + 0.25 * seam);
+    else if (local < 5)
+      wood = wood * 1.08f;
     return wood * vignette(x, y, 0.6f);
   });
   return c;

@@ -69,7 +69,8 @@ Canvas redTulips() {
     const Vec2 p{128 + 64 * std::cos(a), 128 + 64 * std::sin(a)};
     c.paint(fill(petals(4, 0, 13, 4.5, a).transformed(Affine::translate(p.x, p.y))), gold);
     c.paint(fill(circle(p, 3.2)), cream);
-    const Vec2 corner{128 + 98 * std::cos(a) * std::numbers::sqrt2 / 1.2, 128 + 98 * std::sin(a) * std::numbers::sqrt2 / 1.2};
+    const Vec2 corner{128 + 98 * std::cos(a) * std::numbers::sqrt2 / 1.2,
+                      128 + 98 * std::sin(a) * std::numbers::sqrt2 / 1.2};
     for (int k = 0; k < 3; ++k) {
       const double b = a + kPi + (k - 1) * 0.6;
       c.paint(fill(circle(corner + Vec2{9 * std::cos(b), 9 * std::sin(b)}, 3.4)), cream);
@@ -124,7 +125,8 @@ Canvas greenRosette() {
     c.paint(intersect(fill(circle(p, r * 0.12)), inside), deep);
   };
   rosette({128, 128}, 78, 0);
-  for (const Vec2 corner : {Vec2{18, 18}, Vec2{238, 18}, Vec2{18, 238}, Vec2{238, 238}}) rosette(corner, 46, kPi / 16);
+  for (const Vec2 corner : {Vec2{18, 18}, Vec2{238, 18}, Vec2{18, 238}, Vec2{238, 238}})
+    rosette(corner, 46, kPi / 16);
   // Dots on the cross lines between the rosettes.
   for (int i = 0; i < 4; ++i) {
     const double a = i * kPi / 2;
@@ -145,10 +147,12 @@ Canvas darkDiamonds() {
   for (int j = -6; j <= 6; ++j)
     for (int i = -8; i <= 8; ++i) {
       const Vec2 k{128 + i * kW, 128 + j * kH};
-      const std::vector<Vec2> d = {{k.x, k.y - kH / 2}, {k.x + kW / 2, k.y}, {k.x, k.y + kH / 2}, {k.x - kW / 2, k.y}};
+      const std::vector<Vec2> d = {
+          {k.x, k.y - kH / 2}, {k.x + kW / 2, k.y}, {k.x, k.y + kH / 2}, {k.x - kW / 2, k.y}};
       edges.add(stroke(d, 1.1, true));
       const Vec2 o{k.x + kW / 2, k.y + kH / 2};
-      cells.add(polygon({{o.x, o.y - kH / 2}, {o.x + kW / 2, o.y}, {o.x, o.y + kH / 2}, {o.x - kW / 2, o.y}}));
+      cells.add(
+          polygon({{o.x, o.y - kH / 2}, {o.x + kW / 2, o.y}, {o.x, o.y + kH / 2}, {o.x - kW / 2, o.y}}));
     }
   c.paint(intersect(fill(united(cells)), inside), lighter);
   c.paint(intersect(fill(united(edges)), inside), gold, 0.55f);
@@ -165,7 +169,10 @@ Canvas darkDiamonds() {
 }  // namespace
 
 Canvas cardBack(int index) {
-  Canvas c = index == 0 ? redTulips() : index == 1 ? blueLattice() : index == 2 ? greenRosette() : darkDiamonds();
+  Canvas c = index == 0   ? redTulips()
+             : index == 1 ? blueLattice()
+             : index == 2 ? greenRosette()
+                          : darkDiamonds();
   c.makeHalfTurnSymmetric();
   return c;
 }

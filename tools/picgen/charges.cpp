@@ -27,10 +27,21 @@ Shape crescent() {
 }
 
 Shape crown() {
-  Path p = polygon({{-0.86, 0.62}, {0.86, 0.62}, {0.86, 0.12}, {0.9, -0.42}, {0.62, -0.02}, {0.44, -0.6},
-                    {0.2, -0.08}, {0, -0.82}, {-0.2, -0.08}, {-0.44, -0.6}, {-0.62, -0.02}, {-0.9, -0.42},
+  Path p = polygon({{-0.86, 0.62},
+                    {0.86, 0.62},
+                    {0.86, 0.12},
+                    {0.9, -0.42},
+                    {0.62, -0.02},
+                    {0.44, -0.6},
+                    {0.2, -0.08},
+                    {0, -0.82},
+                    {-0.2, -0.08},
+                    {-0.44, -0.6},
+                    {-0.62, -0.02},
+                    {-0.9, -0.42},
                     {-0.86, 0.12}});
-  for (const Vec2 tip : {Vec2{-0.9, -0.5}, Vec2{-0.44, -0.68}, Vec2{0, -0.9}, Vec2{0.44, -0.68}, Vec2{0.9, -0.5}})
+  for (const Vec2 tip :
+       {Vec2{-0.9, -0.5}, Vec2{-0.44, -0.68}, Vec2{0, -0.9}, Vec2{0.44, -0.68}, Vec2{0.9, -0.5}})
     p.add(circle(tip, 0.12, 32));
   Shape s = solid(std::move(p));
   s.push_back({rect(-0.86, 0.2, 0.86, 0.26), true});
@@ -39,13 +50,28 @@ Shape crown() {
 }
 
 Shape tower() {
-  Shape s = solid(polygon({{-0.56, -0.94}, {-0.32, -0.94}, {-0.32, -0.74}, {-0.12, -0.74}, {-0.12, -0.94},
-                           {0.12, -0.94},  {0.12, -0.74},  {0.32, -0.74},  {0.32, -0.94},  {0.56, -0.94},
-                           {0.56, -0.44},  {0.44, -0.38},  {0.44, 0.94},   {-0.44, 0.94},  {-0.44, -0.38},
+  Shape s = solid(polygon({{-0.56, -0.94},
+                           {-0.32, -0.94},
+                           {-0.32, -0.74},
+                           {-0.12, -0.74},
+                           {-0.12, -0.94},
+                           {0.12, -0.94},
+                           {0.12, -0.74},
+                           {0.32, -0.74},
+                           {0.32, -0.94},
+                           {0.56, -0.94},
+                           {0.56, -0.44},
+                           {0.44, -0.38},
+                           {0.44, 0.94},
+                           {-0.44, 0.94},
+                           {-0.44, -0.38},
                            {-0.56, -0.44}}));
   // Arched door and a window slit.
-  Contour door = ContourBuilder({-0.18, 0.94}).lineTo({-0.18, 0.52}).cubicTo({-0.18, 0.28}, {0.18, 0.28}, {0.18, 0.52})
-                     .lineTo({0.18, 0.94}).done();
+  Contour door = ContourBuilder({-0.18, 0.94})
+                     .lineTo({-0.18, 0.52})
+                     .cubicTo({-0.18, 0.28}, {0.18, 0.28}, {0.18, 0.52})
+                     .lineTo({0.18, 0.94})
+                     .done();
   s.push_back({Path{{door}}, true});
   s.push_back({roundedRect(-0.07, -0.3, 0.07, 0.08, 0.07), true});
   s.push_back({rect(-0.44, -0.46, 0.44, -0.4), true});
@@ -170,26 +196,41 @@ Path tulipStemAndLeaves() {
 
 Shape chargeShape(Charge charge) {
   switch (charge) {
-    case Charge::None: return {};
-    case Charge::Star: return solid(star(5, 1.0, 0.42).transformed(Affine::translate(0, 0.1)));
-    case Charge::Star6: return solid(star(6, 1.0, 0.5));
-    case Charge::Crescent: return crescent();
-    case Charge::Roundel: return solid(circle({0, 0}, 0.86, 128));
-    case Charge::Annulet: return {{circle({0, 0}, 0.86, 128), false}, {circle({0, 0}, 0.56, 128), true}};
-    case Charge::Lozenge: return solid(polygon({{0, -1}, {0.66, 0}, {0, 1}, {-0.66, 0}}));
-    case Charge::Crown: return crown();
-    case Charge::Tower: return tower();
-    case Charge::DoubleCross: return solid(doubleCross());
-    case Charge::Lily: return solid(lily());
+    case Charge::None:
+      return {};
+    case Charge::Star:
+      return solid(star(5, 1.0, 0.42).transformed(Affine::translate(0, 0.1)));
+    case Charge::Star6:
+      return solid(star(6, 1.0, 0.5));
+    case Charge::Crescent:
+      return crescent();
+    case Charge::Roundel:
+      return solid(circle({0, 0}, 0.86, 128));
+    case Charge::Annulet:
+      return {{circle({0, 0}, 0.86, 128), false}, {circle({0, 0}, 0.56, 128), true}};
+    case Charge::Lozenge:
+      return solid(polygon({{0, -1}, {0.66, 0}, {0, 1}, {-0.66, 0}}));
+    case Charge::Crown:
+      return crown();
+    case Charge::Tower:
+      return tower();
+    case Charge::DoubleCross:
+      return solid(doubleCross());
+    case Charge::Lily:
+      return solid(lily());
     case Charge::Tulip: {
       Path p = tulipFlower();
       p.add(tulipStemAndLeaves());
       return solid(p);
     }
-    case Charge::Heart: return solid(heart());
-    case Charge::CrossPattee: return solid(crossPattee());
-    case Charge::Sun: return solid(sun());
-    case Charge::Rose: return rose();
+    case Charge::Heart:
+      return solid(heart());
+    case Charge::CrossPattee:
+      return solid(crossPattee());
+    case Charge::Sun:
+      return solid(sun());
+    case Charge::Rose:
+      return rose();
   }
   return {};
 }

@@ -7,8 +7,8 @@ namespace picgen {
 
 enum class Charge {
   None,
-  Star,         // five-pointed mullet
-  Star6,        // six-pointed estoile
+  Star,   // five-pointed mullet
+  Star6,  // six-pointed estoile
   Crescent,
   Roundel,
   Annulet,
@@ -16,7 +16,7 @@ enum class Charge {
   Crown,
   Tower,
   DoubleCross,
-  Lily,         // fleur-de-lis
+  Lily,  // fleur-de-lis
   Tulip,
   Heart,
   CrossPattee,

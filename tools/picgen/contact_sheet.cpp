@@ -48,7 +48,8 @@ void writeContactSheet(const std::string& folder, const std::string& out) {
     const auto [tx, ty] = at[i];
     sheet.place(tiles[i].first, tx, ty);
     const std::string name = std::filesystem::path(set[i].name).stem().string();
-    const Path label = boldFont().text(name, 12).transformed(Affine::translate(tx + 2, ty + tiles[i].first.height() + 12));
+    const Path label =
+        boldFont().text(name, 12).transformed(Affine::translate(tx + 2, ty + tiles[i].first.height() + 12));
     sheet.paint(rasterize(label, sheet.width(), sheet.height()), hex(0xF0F0F0));
   }
   writePng(sheet, out);
@@ -62,11 +63,13 @@ void writePreview(const std::string& folder, const std::string& out) {
   sheet.place(load(folder, "vegyeskepek/cimfelirat.png").resized(680, 102), 172, 40);
   const char* menu[] = {"qvkezdesgomb", "qvbeallitgomb", "qvkilepesgomb", "visszagomb", "ujjatekgomb"};
   for (int i = 0; i < 5; ++i)
-    sheet.place(load(folder, std::string("vegyeskepek/") + menu[i] + ".png").resized(170, 85), 60, 180 + i * 105);
+    sheet.place(load(folder, std::string("vegyeskepek/") + menu[i] + ".png").resized(170, 85), 60,
+                180 + i * 105);
   sheet.place(load(folder, "vegyeskepek/igengomb.png").resized(85, 85), 260, 180);
   sheet.place(load(folder, "vegyeskepek/nemgomb.png").resized(85, 85), 360, 180);
   for (int i = 0; i < 8; ++i) {
-    const std::string name = i < 4 ? "cimerek/vm" + std::to_string(i * 9 + 1) + ".bmp" : "hatterek/hatter" + std::to_string(i - 4) + ".bmp";
+    const std::string name = i < 4 ? "cimerek/vm" + std::to_string(i * 9 + 1) + ".bmp"
+                                   : "hatterek/hatter" + std::to_string(i - 4) + ".bmp";
     sheet.place(load(folder, name).resized(170, 170), 470 + (i % 3) * 180, 180 + (i / 3) * 180);
   }
   for (int b = 0; b < 3; ++b) {
@@ -77,7 +80,8 @@ void writePreview(const std::string& folder, const std::string& out) {
       for (int x = 0; x < 1024; ++x) strip.at(x, y) = backdrop.at(x, y + 320);
     sheet.place(strip, 0, top);
     for (int i = 0; i < 3; ++i)
-      sheet.place(load(folder, std::string("vegyeskepek/") + menu[i] + ".png").resized(170, 85), 20 + i * 180, top + 20);
+      sheet.place(load(folder, std::string("vegyeskepek/") + menu[i] + ".png").resized(170, 85), 20 + i * 180,
+                  top + 20);
     sheet.place(load(folder, "vegyeskepek/igengomb.png").resized(85, 85), 560, top + 20);
     sheet.place(load(folder, "vegyeskepek/nemgomb.png").resized(85, 85), 655, top + 20);
     sheet.place(load(folder, "cimerek/vm" + std::to_string(20 + b) + ".bmp").resized(110, 110), 770, top + 9);

@@ -100,13 +100,16 @@ Path rect(double x0, double y0, double x1, double y1) {
 
 Path roundedRect(double x0, double y0, double x1, double y1, double radius) {
   Contour c;
-  const Vec2 centres[4] = {{x1 - radius, y0 + radius}, {x1 - radius, y1 - radius},
-                           {x0 + radius, y1 - radius}, {x0 + radius, y0 + radius}};
+  const Vec2 centres[4] = {{x1 - radius, y0 + radius},
+                           {x1 - radius, y1 - radius},
+                           {x0 + radius, y1 - radius},
+                           {x0 + radius, y0 + radius}};
   constexpr int kSteps = 12;
   for (int corner = 0; corner < 4; ++corner) {
     for (int i = 0; i <= kSteps; ++i) {
       const double angle = (corner - 1 + double(i) / kSteps) * std::numbers::pi / 2;
-      c.push_back({centres[corner].x + radius * std::cos(angle), centres[corner].y + radius * std::sin(angle)});
+      c.push_back(
+          {centres[corner].x + radius * std::cos(angle), centres[corner].y + radius * std::sin(angle)});
     }
   }
   return Path{{c}};

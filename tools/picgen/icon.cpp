@@ -35,7 +35,8 @@ Canvas appIcon() {
 
   shadowOf(c, back);
   c.paint(fill(card(back)), hex(0x7E0E16));
-  c.paint(fill(card(back, 3)), [&](int x, int y) { return mix(hex(0xD02A33), hex(0x9A1520), float(x + y) / 512.0f); });
+  c.paint(fill(card(back, 3)),
+          [&](int x, int y) { return mix(hex(0xD02A33), hex(0x9A1520), float(x + y) / 512.0f); });
   c.paint(fill(stroke(card(back, 10).contours[0], 3, true)), hex(0xF6E7C1));
   const Affine tulip = back * Affine::translate(0, -2) * Affine::scaling(44, 44);
   c.paint(fill(united(tulipStemAndLeaves()).transformed(tulip)), hex(0x49A055));

@@ -11,7 +11,7 @@ namespace {
 constexpr int kSubRows = 16;
 
 struct Edge {
-  double y0, y1;    // y0 < y1
+  double y0, y1;     // y0 < y1
   double x0, slope;  // x at y0 and dx/dy
   int winding;
 };

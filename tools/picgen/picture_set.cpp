@@ -20,7 +20,8 @@ std::vector<Picture> pictureSet() {
     set.push_back({"cimerek/vm" + std::to_string(i) + ".bmp", 256, 256, FileKind::Bmp,
                    [i] { return armsCard(armory()[i]); }});
   for (int i = 0; i < kCardBackCount; ++i)
-    set.push_back({"hatterek/hatter" + std::to_string(i) + ".bmp", 256, 256, FileKind::Bmp, [i] { return cardBack(i); }});
+    set.push_back({"hatterek/hatter" + std::to_string(i) + ".bmp", 256, 256, FileKind::Bmp,
+                   [i] { return cardBack(i); }});
   const auto screen = [&set](const char* name, Canvas (*draw)()) {
     set.push_back({std::string("vegyeskepek/") + name, kScreenWidth, kScreenHeight, FileKind::Png, draw});
   };
@@ -59,8 +60,10 @@ void writePictureSet(const std::string& folder) {
       throw std::logic_error(p.name + " was drawn at the wrong size");
     const std::filesystem::path path = std::filesystem::path(folder) / p.name;
     std::filesystem::create_directories(path.parent_path());
-    if (p.kind == FileKind::Bmp) writeBmp(canvas, path.string());
-    else writePng(canvas, path.string(), p.kind == FileKind::PngWithAlpha);
+    if (p.kind == FileKind::Bmp)
+      writeBmp(canvas, path.string());
+    else
+      writePng(canvas, path.string(), p.kind == FileKind::PngWithAlpha);
   }
 }
 

@@ -34,7 +34,8 @@ void paintFrame(Canvas& c) {
     const bool lit = top == edge || left == edge;
     const Rgb light = mix(hex(0xFFE7A0), hex(0xE0B24C), along);
     const Rgb shade = mix(hex(0x8A5E1A), hex(0xB8862E), along);
-    return lit ? (top == edge ? light : mix(light, shade, 0.3f)) : (bottom == edge ? shade : mix(shade, light, 0.3f));
+    return lit ? (top == edge ? light : mix(light, shade, 0.3f))
+               : (bottom == edge ? shade : mix(shade, light, 0.3f));
   });
 }
 
@@ -44,8 +45,10 @@ void paintFace(Canvas& c, Face face) {
   const Mask inner = rasterize(rect(inset, inset, w - inset, h - inset), w, h);
   c.paint(inner, hex(0x2A0B0E));
   const Mask faceMask = rasterize(rect(inset + 2, inset + 2, w - inset - 2, h - inset - 2), w, h);
-  c.paint(faceMask, [&](int, int y) { return mix(face.top, face.bottom, float(y - inset) / float(h - 2 * inset)); });
-  const Mask sheen = rasterize(roundedRect(inset + 8, inset + 6, w - inset - 8, inset + (h - 2 * inset) * 0.42, 14), w, h);
+  c.paint(faceMask,
+          [&](int, int y) { return mix(face.top, face.bottom, float(y - inset) / float(h - 2 * inset)); });
+  const Mask sheen =
+      rasterize(roundedRect(inset + 8, inset + 6, w - inset - 8, inset + (h - 2 * inset) * 0.42, 14), w, h);
   c.paint(blur(sheen, 4), Rgb{1, 1, 1}, 0.14f);
 }
 
@@ -53,8 +56,10 @@ void paintFace(Canvas& c, Face face) {
 Path centredText(const std::string& text, double size, Vec2 centre) {
   std::vector<std::string> lines{""};
   for (const char ch : text) {
-    if (ch == '\n') lines.emplace_back();
-    else lines.back() += ch;
+    if (ch == '\n')
+      lines.emplace_back();
+    else
+      lines.back() += ch;
   }
   const double capHeight = boundsOf(boldFont().text("H", size)).height();
   const double lineStep = size * 1.02;
@@ -63,7 +68,8 @@ Path centredText(const std::string& text, double size, Vec2 centre) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const Path line = boldFont().text(lines[i], size);
     const Bounds b = boundsOf(line);
-    out.add(line.transformed(Affine::translate(centre.x - (b.x0 + b.x1) / 2, firstBaseline + lineStep * double(i))));
+    out.add(line.transformed(
+        Affine::translate(centre.x - (b.x0 + b.x1) / 2, firstBaseline + lineStep * double(i))));
   }
   return out;
 }
@@ -76,7 +82,8 @@ void paintLettering(Canvas& c, const Path& text, Rgb top, Rgb bottom, Rgb outlin
   c.paint(blur(shifted(edged, drop / 2, drop), int(outlineWidth)), hex(0x000000), 0.55f);
   c.paint(edged, outline);
   const Bounds b = boundsOf(text);
-  c.paint(ink, [&](int, int y) { return mix(top, bottom, float(std::clamp((y - b.y0) / b.height(), 0.0, 1.0))); });
+  c.paint(ink,
+          [&](int, int y) { return mix(top, bottom, float(std::clamp((y - b.y0) / b.height(), 0.0, 1.0))); });
 }
 
 }  // namespace
