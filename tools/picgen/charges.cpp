@@ -105,14 +105,14 @@ Path lily() {
   // Band.
   p.add(roundedRect(-0.46, 0.06, 0.46, 0.26, 0.06));
   // Foot below the band.
-  const Contour foot = ContourBuilder({0.0, 0.24})
-                           .cubicTo({0.2, 0.28}, {0.5, 0.3}, {0.56, 0.62})
-                           .cubicTo({0.4, 0.5}, {0.22, 0.52}, {0.0, 0.54})
+  const Contour foot = ContourBuilder({0.0, 0.22})
+                           .cubicTo({0.26, 0.26}, {0.6, 0.3}, {0.66, 0.74})
+                           .cubicTo({0.48, 0.54}, {0.26, 0.56}, {0.0, 0.6})
                            .done();
   p.contours.push_back(foot);
   p.contours.push_back(mirroredX(foot));
-  p.add(polygon({{-0.12, 0.24}, {0.12, 0.24}, {0.0, 0.76}}));
-  return p;
+  p.add(polygon({{-0.14, 0.22}, {0.14, 0.22}, {0.0, 0.9}}));
+  return p.transformed(Affine::translate(0, 0.06));
 }
 
 Path heart() {
