@@ -74,6 +74,7 @@ class Platform {
   void seedRandom();
   double randomUnit();
   ImageHandle createImage(int width, int height);
+  // Coordinates round to the nearest pixel (halves away from zero); pixels off the image are skipped.
   void fillBox(ImageHandle image, float x1, float y1, float x2, float y2, std::uint32_t colour);
   void drawText(ImageHandle image, float x, float y, std::string_view text);
   void flipFrame();
