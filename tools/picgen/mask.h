@@ -13,7 +13,7 @@ struct Mask {
   std::vector<float> cover;  // 0..1, top row first
 
   Mask() = default;
-  Mask(int w, int h, float value = 0) : width(w), height(h), cover(std::size_t(w) * h, value) {}
+  Mask(int w, int h) : width(w), height(h), cover(std::size_t(w) * h, 0.0f) {}
   float at(int x, int y) const { return cover[std::size_t(y) * width + x]; }
   float& at(int x, int y) { return cover[std::size_t(y) * width + x]; }
 };
