@@ -50,9 +50,31 @@ double Platform::randomUnit() {
 
 void Platform::flipFrame() {
   backend_.swapBuffers();
-  pending_.clear();
+  // Button messages held back last frame come first, in their order.
+  pending_.swap(heldBack_);
+  heldBack_.clear();
   backend_.pollEvents(pending_);
-  for (const InputEvent& event : pending_) applyInputEvent(input_, event);
+  int changedThisFrame = 0;
+  int deferredButtons = 0;
+  for (const InputEvent& event : pending_) {
+    const bool isButton = event.kind == InputEvent::Kind::ButtonDown || event.kind == InputEvent::Kind::ButtonUp;
+    const int bit = isButton && event.button >= 0 && event.button < 5 ? 1 << event.button : 0;
+    // A button changes at most once a frame, so a click quicker than a frame is still seen down:
+    // its release, and what follows for that button, wait for the next frames.
+    if ((bit & (changedThisFrame | deferredButtons)) != 0) {
+      deferredButtons |= bit;
+      heldBack_.push_back(event);
+      continue;
+    }
+    changedThisFrame |= bit;
+    if (event.kind == InputEvent::Kind::FocusGained || event.kind == InputEvent::Kind::FocusLost) {
+      heldBack_.clear();  // a focus change releases every button anyway
+      deferredButtons = 0;
+      changedThisFrame = 0;
+    }
+    applyInputEvent(input_, event);
+  }
+  pending_.clear();
   if (input_.focus) backend_.sampleKeys(input_.keys);
 }
 

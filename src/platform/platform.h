@@ -98,6 +98,7 @@ class Platform {
   bool windowOpen_ = false;
   InputState input_;
   std::vector<InputEvent> pending_;
+  std::vector<InputEvent> heldBack_;  // button messages that wait one frame
   std::mt19937 generator_;
   std::function<double()> scriptedRandom_;
   std::vector<std::unique_ptr<ImageSlot>> images_;

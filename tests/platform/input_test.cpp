@@ -95,6 +95,35 @@ TEST_F(InputTest, ButtonsFollowTheirBits) {
   EXPECT_EQ(mouse().buttons, 0b10101) << "bits outside the five buttons are ignored";
 }
 
+TEST_F(InputTest, AClickQuickerThanAFrameIsSeenDownForOneFrame) {
+  deliver({message(Kind::FocusGained), move(1, 1)});
+  deliver({button(Kind::ButtonDown, 0), button(Kind::ButtonUp, 0), button(Kind::ButtonDown, 2)});
+  EXPECT_EQ(mouse().buttons, 0b101);
+  deliver({});
+  EXPECT_EQ(mouse().buttons, 0b100);
+
+  // Two quick clicks in one frame: down, then up, then down, then up over the next frames.
+  deliver({button(Kind::ButtonDown, 0), button(Kind::ButtonUp, 0), button(Kind::ButtonDown, 0),
+           button(Kind::ButtonUp, 0)});
+  EXPECT_EQ(mouse().buttons & 1, 1);
+  deliver({});
+  EXPECT_EQ(mouse().buttons & 1, 0);
+  deliver({});
+  EXPECT_EQ(mouse().buttons & 1, 1);
+  deliver({});
+  EXPECT_EQ(mouse().buttons & 1, 0);
+
+  // A release of a press from an earlier frame is not held back; a focus loss drops what waits.
+  deliver({button(Kind::ButtonDown, 0)});
+  deliver({button(Kind::ButtonUp, 0)});
+  EXPECT_EQ(mouse().buttons & 1, 0);
+  deliver({button(Kind::ButtonDown, 0), button(Kind::ButtonUp, 0), message(Kind::FocusLost),
+           message(Kind::FocusGained), move(1, 1)});
+  EXPECT_EQ(mouse().buttons, 0);
+  deliver({});
+  EXPECT_EQ(mouse().buttons, 0);
+}
+
 TEST_F(InputTest, FocusLossClearsKeysAndButtonsUntilPressedAgain) {
   backend.held[platform::kKeyK] = true;
   deliver({message(Kind::FocusGained), move(1, 1), button(Kind::ButtonDown, 0), button(Kind::ButtonDown, 2)});
