@@ -1,6 +1,7 @@
 // The OpenGL 3.3 core renderer: one vertex buffer for both meshes, one program, per-entity uniforms.
 #include "engine/gl_renderer.h"
 
+#include <bit>
 #include <cstddef>
 #include <vector>
 
@@ -9,12 +10,19 @@
 
 #include "engine/gl_program.h"
 #include "engine/mesh.h"
+#include "engine/mipmaps.h"
 
 namespace engine {
 
 namespace {
 
 static_assert(sizeof(Vertex) == 8 * sizeof(float), "vertices are uploaded as they lie in memory");
+
+// 0xAARRGGBB words: BGRA with the reversed packed type reads them right on any machine; on little-endian
+// ones they are the bytes B, G, R, A, and that byte form takes a software GL's fast copy path instead of
+// its converting one (about ten times faster).
+constexpr GLenum kPixelType =
+    std::endian::native == std::endian::little ? GL_UNSIGNED_BYTE : GL_UNSIGNED_INT_8_8_8_8_REV;
 
 class GlRenderer final : public Renderer {
  public:
@@ -87,14 +95,15 @@ class GlRenderer final : public Renderer {
     GLuint id = 0;
     glGenTextures(1, &id);
     bind(id);
-    // 0xAARRGGBB words in memory are B, G, R, A bytes on little-endian machines: BGRA with the reversed
-    // packed type reads them right everywhere. The top row goes first, so v = 0 is the picture's top.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_BGRA,
-                 GL_UNSIGNED_INT_8_8_8_8_REV, picture.pixels.data());
+    upload(0, picture);
     if (mipmapped) {
-      glGenerateMipmap(GL_TEXTURE_2D);
-    } else {
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+      int level = 0;
+      Picture smaller;
+      for (const Picture* source = &picture; source->width > 1 || source->height > 1; source = &smaller) {
+        smaller = halvedPicture(*source);
+        upload(++level, smaller);
+      }
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     }
     textures_.push_back(id);
     return id;
@@ -102,7 +111,7 @@ class GlRenderer final : public Renderer {
 
   void updateTexture(std::uint32_t id, int width, int height, const std::uint32_t* pixels) override {
     bind(id);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, kPixelType, pixels);
   }
 
   void render(const Frame& frame) override {
@@ -127,6 +136,12 @@ class GlRenderer final : public Renderer {
   }
 
  private:
+  // Into the bound texture. The top row goes first, so v = 0 is the picture's top.
+  static void upload(int level, const Picture& picture) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.width, picture.height, 0, GL_BGRA, kPixelType,
+                 picture.pixels.data());
+  }
+
   void bind(GLuint id) {
     if (id == bound_) return;
     glBindTexture(GL_TEXTURE_2D, id);

@@ -1,0 +1,31 @@
+// Halving pictures for mipmaps: a rounded 2x2 box average per channel.
+#include "engine/mipmaps.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Picture halvedPicture(const Picture& picture) {
+  Picture half{std::max(1, picture.width / 2), std::max(1, picture.height / 2), {}};
+  half.pixels.resize(static_cast<std::size_t>(half.width) * half.height);
+  const auto at = [&](int x, int y) {
+    return picture.pixels[static_cast<std::size_t>(std::min(y, picture.height - 1)) * picture.width +
+                          std::min(x, picture.width - 1)];
+  };
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const std::uint32_t block[4] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                      at(2 * x + 1, 2 * y + 1)};
+      std::uint32_t averaged = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        std::uint32_t sum = 2;  // rounds to nearest
+        for (const std::uint32_t pixel : block) sum += (pixel >> shift) & 0xFFu;
+        averaged |= (sum / 4) << shift;
+      }
+      half.pixels[static_cast<std::size_t>(y) * half.width + x] = averaged;
+    }
+  }
+  return half;
+}
+
+}  // namespace engine
