@@ -1,42 +1,45 @@
-// Signatures and the face test on card areas of a screenshot.
+// Signatures, the face test and the search for a sinking card on screenshots.
 #include "card_look.h"
 
+#include <algorithm>
 #include <cstdlib>
-
-#include "screen_layout.h"
 
 namespace window_test {
 
 namespace {
 
-constexpr int kGrid = 6;
+constexpr int kGrid = 12;
 constexpr int kMiddleSide = 120;
 
 int brightness(Rgb c) { return (c.r + c.g + c.b) / 3; }
 
 }  // namespace
 
-Signature signatureOf(const Image& screen, Box middle) {
+Signature signatureOf(const Image& screen, Box box) {
   Signature s;
-  const int cw = middle.w / kGrid, ch = middle.h / kGrid;
   for (int gy = 0; gy < kGrid; ++gy) {
-    for (int gx = 0; gx < kGrid; ++gx) s.cells[gy * kGrid + gx] = screen.mean({middle.x + gx * cw, middle.y + gy * ch, cw, ch});
+    const int y0 = box.y + gy * box.h / kGrid, y1 = box.y + (gy + 1) * box.h / kGrid;
+    for (int gx = 0; gx < kGrid; ++gx) {
+      const int x0 = box.x + gx * box.w / kGrid, x1 = box.x + (gx + 1) * box.w / kGrid;
+      s.cells[gy * kGrid + gx] = screen.mean({x0, y0, x1 - x0, y1 - y0});
+    }
   }
   return s;
 }
 
 double distance(const Signature& a, const Signature& b) {
-  long sum = 0;
+  int worst = 0;
   for (std::size_t i = 0; i < a.cells.size(); ++i) {
-    sum += std::abs(a.cells[i].r - b.cells[i].r) + std::abs(a.cells[i].g - b.cells[i].g) +
-           std::abs(a.cells[i].b - b.cells[i].b);
+    worst = std::max(worst, std::abs(a.cells[i].r - b.cells[i].r) + std::abs(a.cells[i].g - b.cells[i].g) +
+                                std::abs(a.cells[i].b - b.cells[i].b));
   }
-  return static_cast<double>(sum) / (3.0 * static_cast<double>(a.cells.size()));
+  return worst / 3.0;
 }
 
-Box cardMiddle(int p) {
-  const Point c = cardCentre(p);
-  return boxAround(c.x, c.y, kMiddleSide);
+Box cardMiddle(int p, double top) {
+  const Point c = cardCentre(p, top);
+  const int side = static_cast<int>(kMiddleSide * (5.0 - kCardTop) / (5.0 - top) + 0.5);
+  return boxAround(c.x, c.y, side);
 }
 
 Box cardArea(int p) {
@@ -54,6 +57,20 @@ bool showsFace(const Image& screen, int p) {
     }
   }
   return true;
+}
+
+std::optional<double> sunkTop(const Image& screen, int p, const Signature& face, double highest, double lowest) {
+  std::optional<double> best;
+  double bestDistance = kSamePicture;
+  for (int step = 0; highest - 0.01 * step >= lowest - 1e-9; ++step) {
+    const double top = highest - 0.01 * step;
+    const double d = distance(signatureOf(screen, cardMiddle(p, top)), face);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = top;
+    }
+  }
+  return best;
 }
 
 }  // namespace window_test

@@ -1,30 +1,39 @@
-// What a card's place on screen shows: its back, a face (light corners around a coat of arms), or neither.
+// What a card's place on screen shows: its back, a face (light corners around a coat of arms), or neither; and where
+// a sinking card has got to.
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "image.h"
+#include "screen_layout.h"
 
 namespace window_test {
 
-// Mean colours of a 6x6 grid over the middle of a card: enough to tell coats of arms apart, blind to sub-pixel shifts.
+// Mean colours of a 12x12 grid over a box: cells of ~10 px barely move with sub-pixel shifts, yet a different charge
+// or tincture changes some cell a lot. The grid follows the box, so a card shown smaller gives the same signature.
 struct Signature {
-  std::array<Rgb, 36> cells{};
+  std::array<Rgb, 144> cells{};
 };
 
-// Signature of the middle of card p (or of any square box).
-Signature signatureOf(const Image& screen, Box middle);
-// Mean difference per colour channel, 0..255.
+Signature signatureOf(const Image& screen, Box box);
+// The largest difference of one cell, averaged over its colour channels, 0..255.
 double distance(const Signature& a, const Signature& b);
 // Below this, two signatures show the same picture.
-inline constexpr double kSamePicture = 12.0;
+inline constexpr double kSamePicture = 30.0;
 
-// The box of card p's middle that signatures and stillness are judged on.
-Box cardMiddle(int p);
+// The middle of card p, with its top face at height `top`: signatures and turning are judged on it.
+Box cardMiddle(int p, double top = kCardTop);
 // The whole square card p lies on while face up.
 Box cardArea(int p);
 
 // True when the corners just inside card p's edge are light, as on a face lying flat.
 bool showsFace(const Image& screen, int p);
+
+// The height of card p's top face, between `highest` and `lowest`, where it best shows `face` on its way down from its
+// place (the highest of equals), if it shows it anywhere there. By default: its first 160 frames of sinking, before it
+// slides far under its neighbours.
+std::optional<double> sunkTop(const Image& screen, int p, const Signature& face, double highest = kCardTop,
+                              double lowest = kCardTop - 1.6);
 
 }  // namespace window_test

@@ -95,7 +95,7 @@ testing::AssertionResult GameSession::waitFor(const std::string& what, Seconds l
       return testing::AssertionFailure() << "gave up after " << limit.count() << " s waiting for " << what
                                          << "; last screen: " << path;
     }
-    pause(40);
+    pause(20);
   }
   return testing::AssertionSuccess();
 }

@@ -40,7 +40,8 @@ class GameSession {
   void click(int x, int y);
   void tapKey(unsigned long keysym) { x_->tapKey(keysym); }
 
-  Image shot() { return x_->capture(window_); }
+  // The client area, or only `part` of it (faster; the rest black).
+  Image shot(std::optional<Box> part = std::nullopt) { return x_->capture(window_, part); }
   // Saves a PNG in this test's shot folder; returns its path.
   std::string save(const Image& image, const std::string& name);
 

@@ -21,6 +21,11 @@ Box clip(Box box, int width, int height) {
 
 }  // namespace
 
+Box unite(Box a, Box b) {
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
 Box boxAround(int cx, int cy, int side) { return {cx - side / 2, cy - side / 2, side, side}; }
 
 Rgb Image::at(int x, int y) const {

@@ -21,6 +21,9 @@ struct Box {
   int h = 0;
 };
 
+// The smallest box holding both.
+Box unite(Box a, Box b);
+
 // A square box of side `side` centred on (cx, cy).
 Box boxAround(int cx, int cy, int side);
 

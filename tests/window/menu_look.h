@@ -8,6 +8,9 @@
 
 namespace window_test {
 
+// True when the three menu buttons show in their places.
+bool isMainMenu(const Image& screen);
+
 // Waits until a still main menu is on screen.
 testing::AssertionResult waitForMainMenu(GameSession& game);
 

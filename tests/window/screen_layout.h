@@ -20,11 +20,12 @@ constexpr double pixelsPerUnit(double y) { return 512.0 / (5.0 - y); }
 inline constexpr int kCards = 20;
 inline constexpr double kCardTop = -0.9;  // top faces of cards and menu buttons
 
-// Card p: five to a row, card 0 at the bottom right, card 19 at the top left.
-constexpr Point cardCentre(int p) {
+// Card p with its top face at height `top`: five to a row, card 0 at the bottom right, card 19 at the top left.
+// A sinking card (lower top) shows smaller and nearer the middle of the screen.
+constexpr Point cardCentre(int p, double top = kCardTop) {
   const int column = p % 5;
   const int row = p / 5;
-  return project(2.1 * (column + 1) - 6.0, kCardTop, 5.6 - 2.1 * (row + 1));
+  return project(2.1 * (column + 1) - 6.0, top, 5.6 - 2.1 * (row + 1));
 }
 // Side of a card on screen (about 174 px).
 inline constexpr int kCardSide = static_cast<int>(2.0 * pixelsPerUnit(kCardTop));

@@ -50,18 +50,27 @@ double sample(const Strip& s, double u, double v) {
   return top * (1 - fy) + bottom * fy;
 }
 
-// Mean difference over the screen pixels that show the first `chars` characters of the text row.
-double mismatch(const Image& screen, Box box, const Strip& expected, int chars) {
+// Where the strip image lands on screen: the box, plus a small shift found by alignment.
+struct Placement {
+  Box box;
+  double dx = 0.0;
+  double dy = 0.0;
+};
+
+// Mean difference over the screen pixels that show characters `from` to `to` (exclusive) of the text row.
+double mismatch(const Image& screen, const Placement& at, const Strip& expected, int from, int to) {
+  const Box& box = at.box;
   const double sx = static_cast<double>(kStripWidth) / box.w;
   const double sy = static_cast<double>(kStripHeight) / box.h;
-  const int x1 = box.x + static_cast<int>((kTextX + 8.0 * chars) / sx);
-  const int y0 = box.y + static_cast<int>(kTextY / sy);
-  const int y1 = box.y + static_cast<int>(std::ceil((kTextY + 8.0) / sy));
+  const int x0 = box.x + static_cast<int>((kTextX + 8.0 * from) / sx);
+  const int x1 = box.x + static_cast<int>((kTextX + 8.0 * to) / sx);
+  const int y0 = box.y + static_cast<int>(kTextY / sy) - 1;
+  const int y1 = box.y + static_cast<int>(std::ceil((kTextY + 8.0) / sy)) + 1;
   double sum = 0.0;
   int n = 0;
   for (int y = y0; y < y1; ++y) {
-    for (int x = box.x; x < x1; ++x) {
-      const double want = sample(expected, (x - box.x + 0.5) * sx, (y - box.y + 0.5) * sy);
+    for (int x = x0; x < x1; ++x) {
+      const double want = sample(expected, (x - box.x - at.dx + 0.5) * sx, (y - box.y - at.dy + 0.5) * sy);
       sum += std::abs(want - screen.at(x, y).g);
       ++n;
     }
@@ -69,11 +78,31 @@ double mismatch(const Image& screen, Box box, const Strip& expected, int chars) 
   return n == 0 ? std::numeric_limits<double>::max() : sum / n;
 }
 
+// The texture may land up to a pixel or two off the box edges: align on the fixed "Probak: " first.
+Placement align(const Image& screen, Box box) {
+  const std::string fixed = "Probak: ";
+  const Strip expected = drawStrip(fixed);
+  Placement best{box};
+  double bestScore = std::numeric_limits<double>::max();
+  for (double dx = -2.0; dx <= 2.0; dx += 0.25) {
+    for (double dy = -2.0; dy <= 2.0; dy += 0.25) {
+      const Placement at{box, dx, dy};
+      const double score = mismatch(screen, at, expected, 0, static_cast<int>(fixed.size()));
+      if (score < bestScore) {
+        bestScore = score;
+        best = at;
+      }
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 std::optional<Box> findStrip(const Image& screen) {
   int minX = screen.width(), minY = screen.height(), maxX = -1, maxY = -1;
-  for (int y = 0; y < screen.height() / 4; ++y) {
+  // Above the top row of cards, whose red backs must not count.
+  for (int y = 0; y < 52; ++y) {
     for (int x = screen.width() / 2; x < screen.width(); ++x) {
       if (!isStripRed(screen.at(x, y))) continue;
       minX = std::min(minX, x);
@@ -89,11 +118,12 @@ std::optional<Box> findStrip(const Image& screen) {
 std::optional<TriesReading> readTries(const Image& screen, int maxTries) {
   const std::optional<Box> box = findStrip(screen);
   if (!box) return std::nullopt;
+  const Placement at = align(screen, *box);
   TriesReading best{-1, std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
   for (int n = 0; n <= maxTries; ++n) {
-    // The seconds vary; everything before them is fixed by the count.
+    // Judged after the fixed "Probak: " and before the seconds, which vary.
     const std::string text = "Probak: " + std::to_string(n) + " Ido (mp): ";
-    const double score = mismatch(screen, *box, drawStrip(text), static_cast<int>(text.size()));
+    const double score = mismatch(screen, at, drawStrip(text), 8, static_cast<int>(text.size()));
     if (score < best.score) {
       best.runnerUp = best.score;
       best.score = score;

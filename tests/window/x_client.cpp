@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -123,23 +124,27 @@ void XClient::sendDeleteRequest(Window window) {
   XSync(display_, False);
 }
 
-Image XClient::capture(Window window) {
+Image XClient::capture(Window window, std::optional<Box> part) {
   XWindowAttributes a;
   if (XGetWindowAttributes(display_, window, &a) == 0 || a.map_state != IsViewable) return {};
-  XImage* shot = XGetImage(display_, window, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
-  if (shot == nullptr) return {};
   Image out(a.width, a.height);
+  const Box want = part.value_or(Box{0, 0, a.width, a.height});
+  const int x0 = std::max(want.x, 0), y0 = std::max(want.y, 0);
+  const int x1 = std::min(want.x + want.w, a.width), y1 = std::min(want.y + want.h, a.height);
+  if (x1 <= x0 || y1 <= y0) return out;
+  XImage* shot = XGetImage(display_, window, x0, y0, x1 - x0, y1 - y0, AllPlanes, ZPixmap);
+  if (shot == nullptr) return {};
   // Xvfb at depth 24 uses 0xRRGGBB masks.
   const unsigned long redMask = shot->red_mask, greenMask = shot->green_mask, blueMask = shot->blue_mask;
   // The common 32-bit little-endian layout is read directly: XGetPixel is slow for the many shots a game takes.
   const bool packed = shot->bits_per_pixel == 32 && shot->byte_order == LSBFirst;
-  for (int y = 0; y < a.height; ++y) {
+  for (int y = 0; y < y1 - y0; ++y) {
     const auto* row = reinterpret_cast<const unsigned char*>(shot->data) + static_cast<long>(y) * shot->bytes_per_line;
-    for (int x = 0; x < a.width; ++x) {
+    for (int x = 0; x < x1 - x0; ++x) {
       const unsigned long p = packed ? static_cast<unsigned long>(row[4 * x]) | (row[4 * x + 1] << 8) | (row[4 * x + 2] << 16)
                                      : XGetPixel(shot, x, y);
-      out.set(x, y, {static_cast<int>((p & redMask) >> 16), static_cast<int>((p & greenMask) >> 8),
-                     static_cast<int>(p & blueMask)});
+      out.set(x0 + x, y0 + y, {static_cast<int>((p & redMask) >> 16), static_cast<int>((p & greenMask) >> 8),
+                               static_cast<int>(p & blueMask)});
     }
   }
   XDestroyImage(shot);

@@ -47,8 +47,9 @@ class XClient {
   // What a window manager sends for the close box.
   void sendDeleteRequest(Window window);
 
-  // The window's client area as the screen shows it; empty if the window has gone.
-  Image capture(Window window);
+  // The window's client area as the screen shows it, read only inside `part` (the rest stays black: reading less is
+  // faster); empty if the window has gone.
+  Image capture(Window window, std::optional<Box> part = std::nullopt);
 
  private:
   Display* display_ = nullptr;

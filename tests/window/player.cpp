@@ -1,0 +1,162 @@
+// The player's clicks and waits; every judgement is made on screenshots.
+#include "player.h"
+
+#include <chrono>
+#include <vector>
+
+#include "still_watch.h"
+
+namespace window_test {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string cardName(int p) { return "card " + std::to_string(p); }
+std::string pairName(int a, int b) { return "cards " + std::to_string(a) + " and " + std::to_string(b); }
+
+Box cardsRegion() {
+  Box all = cardArea(0);
+  for (int p = 1; p < kCards; ++p) all = unite(all, cardArea(p));
+  return all;
+}
+
+}  // namespace
+
+testing::AssertionResult Player::waitForFreshDeal(const std::string& when) {
+  std::vector<Box> areas;
+  for (int p = 0; p < kCards; ++p) areas.push_back(cardArea(p));
+  StillWatch watch(areas);
+  std::array<Signature, kCards> backs;
+  auto dealt = game_.waitFor("twenty face-down cards " + when, kStep, [&] {
+    if (!watch.feed(game_.shot(cardsRegion()))) return false;
+    for (int p = 0; p < kCards; ++p) {
+      if (showsFace(watch.latest(), p)) return false;
+      backs[p] = signatureOf(watch.latest(), cardMiddle(p));
+      if (distance(backs[p], backs[0]) >= kSamePicture) return false;
+    }
+    return true;
+  });
+  lastShot_ = watch.latest();
+  if (!dealt) return dealt;
+  for (int p = 0; backs_ && p < kCards; ++p) {
+    if (distance(backs[p], (*backs_)[p]) >= kSamePicture) {
+      return testing::AssertionFailure() << cardName(p) << " " << when << " shows another back than at the start";
+    }
+  }
+  backs_ = backs;
+  return dealt;
+}
+
+testing::AssertionResult Player::clickUntilItTurns(int p) {
+  const Point c = cardCentre(p);
+  const Box middle = cardMiddle(p);
+  const auto start = Clock::now();
+  while (Clock::now() - start < kSinking) {
+    const Image before = game_.shot(middle);
+    game_.click(c.x, c.y);
+    const auto clicked = Clock::now();
+    while (Clock::now() - clicked < std::chrono::milliseconds(1500)) {
+      const Image now = game_.shot(middle);
+      if (now.empty()) return testing::AssertionFailure() << "the game window went away";
+      if (!now.sameIn(before, middle)) return testing::AssertionSuccess();
+    }
+    if (!game_.running()) return testing::AssertionFailure() << "the game ended";
+  }
+  return testing::AssertionFailure() << cardName(p) << " did not start turning in " << kSinking.count()
+                                     << " s of clicking it; last screen: " << game_.save(game_.shot(), "gave-up-click-" + std::to_string(p));
+}
+
+testing::AssertionResult Player::turnFirst(int p, Signature& face) {
+  if (auto clicked = clickUntilItTurns(p); !clicked) return clicked;
+  StillWatch watch({cardArea(p)});
+  auto up = game_.waitFor(cardName(p) + " to lie face up", kStep,
+                          [&] { return watch.feed(game_.shot(cardArea(p))) && showsFace(watch.latest(), p); });
+  lastShot_ = watch.latest();
+  if (up) face = signatureOf(lastShot_, cardMiddle(p));
+  return up;
+}
+
+testing::AssertionResult Player::turnSecond(int first, int second, const Signature& firstFace, bool expectPair,
+                                            PairMemory& memory) {
+  if (auto clicked = clickUntilItTurns(second); !clicked) return clicked;
+  ++tries_;
+  const std::string which = pairName(first, second);
+  // Sinking cards slide towards the middle of the screen.
+  const Box region = unite(unite(cardArea(first), cardArea(second)), boxAround(512, 384, 2));
+  StillWatch watch({cardArea(first), cardArea(second)});
+  std::optional<double> sunk;
+  auto decided = game_.waitFor(which + " to lie face up or sink", kStep, [&] {
+    const bool still = watch.feed(game_.shot(region));
+    sunk = sunkTop(watch.latest(), first, firstFace);
+    // The best match of a card at rest is its resting place; ten frames down is clearly sinking.
+    if (sunk && *sunk <= kCardTop - 0.1) return true;
+    sunk.reset();
+    return still && showsFace(watch.latest(), second);
+  });
+  if (!decided) return decided;
+  const Image& seen = watch.latest();
+  if (!sunk) {
+    if (expectPair) {
+      return testing::AssertionFailure() << which << " stay up though both were seen alike before; screen: "
+                                         << game_.save(seen, "fault-expected-pair");
+    }
+    saveOnce(savedMismatch_, seen, "two-faces-up");
+    memory.remember(second, signatureOf(seen, cardMiddle(second)));
+    return waitUntilTurnedBack(first, second);
+  }
+  // Both sink alike, so the second card must show the same picture at (nearly) the first one's height.
+  if (!sunkTop(seen, second, firstFace, *sunk + 0.1, *sunk - 0.1)) {
+    return testing::AssertionFailure() << which << " sink though their pictures differ; screen: "
+                                       << game_.save(seen, "fault-unlike-pair");
+  }
+  saveOnce(savedPair_, seen, "revealed-pair");
+  auto gone = waitUntilSunkAway(first, second, firstFace);
+  if (gone) {
+    memory.remove(first);
+    memory.remove(second);
+  }
+  return gone;
+}
+
+bool Player::showsBack(const Image& s, int p) const {
+  return distance(signatureOf(s, cardMiddle(p)), (*backs_)[p]) < kSamePicture;
+}
+
+testing::AssertionResult Player::waitUntilTurnedBack(int first, int second) {
+  const Box both = unite(cardArea(first), cardArea(second));
+  StillWatch watch({cardArea(first), cardArea(second)});
+  auto back = game_.waitFor(pairName(first, second) + " to turn back", kStep, [&] {
+    return watch.feed(game_.shot(both)) && showsBack(watch.latest(), first) && showsBack(watch.latest(), second);
+  });
+  lastShot_ = watch.latest();
+  return back;
+}
+
+// The pair sinks towards the middle of the screen and shrinks; its own places end up still, showing neither its
+// face nor a back. (It may sink on out of sight under other cards: the next click waits for that.)
+testing::AssertionResult Player::waitUntilSunkAway(int first, int second, const Signature& face) {
+  const Box both = unite(cardArea(first), cardArea(second));
+  StillWatch watch({cardArea(first), cardArea(second)});
+  const auto start = Clock::now();
+  auto gone = game_.waitFor(pairName(first, second) + " to sink away", kSinking, [&] {
+    const bool still = watch.feed(game_.shot(both));
+    if (!savedSinking_ && Clock::now() - start > std::chrono::seconds(2)) saveOnce(savedSinking_, game_.shot(), "pair-sinking");
+    if (!still) return false;
+    for (int p : {first, second}) {
+      if (distance(signatureOf(watch.latest(), cardMiddle(p)), face) < kSamePicture || showsBack(watch.latest(), p)) {
+        return false;
+      }
+    }
+    return true;
+  });
+  lastShot_ = watch.latest();
+  return gone;
+}
+
+void Player::saveOnce(bool& done, const Image& image, const std::string& name) {
+  if (!done) game_.save(image, name);
+  done = true;
+}
+
+}  // namespace window_test
