@@ -81,7 +81,7 @@ std::string GameSession::save(const Image& image, const std::string& name) {
   return path;
 }
 
-testing::AssertionResult GameSession::waitFor(const std::string& what, Seconds limit,
+testing::AssertionResult GameSession::waitFor(const std::string& what, Seconds limit, std::chrono::milliseconds poll,
                                               const std::function<bool()>& done) {
   const auto start = std::chrono::steady_clock::now();
   while (!done()) {
@@ -95,7 +95,7 @@ testing::AssertionResult GameSession::waitFor(const std::string& what, Seconds l
       return testing::AssertionFailure() << "gave up after " << limit.count() << " s waiting for " << what
                                          << "; last screen: " << path;
     }
-    pause(20);
+    std::this_thread::sleep_for(poll);
   }
   return testing::AssertionSuccess();
 }

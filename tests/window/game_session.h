@@ -46,7 +46,12 @@ class GameSession {
   std::string save(const Image& image, const std::string& name);
 
   // Polls `done` until it holds; on giving up saves the screen as "gave-up-N.png" and names `what`.
-  testing::AssertionResult waitFor(const std::string& what, Seconds limit, const std::function<bool()>& done);
+  testing::AssertionResult waitFor(const std::string& what, Seconds limit, const std::function<bool()>& done) {
+    return waitFor(what, limit, std::chrono::milliseconds(20), done);
+  }
+  // The same, looking every `poll`.
+  testing::AssertionResult waitFor(const std::string& what, Seconds limit, std::chrono::milliseconds poll,
+                                   const std::function<bool()>& done);
 
   bool running();
   // The game's exit status if it ends within `limit`.

@@ -72,19 +72,20 @@ TEST(Play, WholeGameAsAPlayer) {
 
   game.click(kYesTile.x, kYesTile.y);
   ASSERT_TRUE(player.waitForFreshDeal("after answering yes to a new game"));
-  game.save(game.shot(), "in-play");
   expectTries(game.shot(), 0, "in the new game");
 
-  // Esc asks whether to leave, over the cards: card 12 lies under the panel.
-  const Signature underPanel = signatureOf(game.shot(), cardMiddle(12));
+  // Esc asks whether to leave, over the cards.
+  const Box panel = boxAround(kQuestionPanel.x, kQuestionPanel.y, 80);
+  const Signature beforeEsc = signatureOf(game.shot(), panel);
   game.tapKey(XK_Escape);
   Image leave;
   ASSERT_TRUE(waitStill(game, "the leave question over the cards", leave, [&](const Image& s) {
-    return distance(signatureOf(s, cardMiddle(12)), underPanel) >= kSamePicture;
+    return distance(signatureOf(s, panel), beforeEsc) >= kSamePicture;
   }));
   game.save(leave, "leave-question");
-  // Both questions have the same Igen and Nem tiles in the same places, and the two tiles differ.
+  // Another question on the panel, but the same Igen and Nem tiles in the same places; the two tiles differ.
   const Box yes = boxAround(kYesTile.x, kYesTile.y, 40), no = boxAround(kNoTile.x, kNoTile.y, 40);
+  EXPECT_GE(distance(signatureOf(leave, panel), signatureOf(question, panel)), kSamePicture) << "same question twice";
   EXPECT_LT(distance(signatureOf(leave, yes), signatureOf(question, yes)), kSamePicture) << "Igen tiles differ";
   EXPECT_LT(distance(signatureOf(leave, no), signatureOf(question, no)), kSamePicture) << "Nem tiles differ";
   EXPECT_GE(distance(signatureOf(leave, yes), signatureOf(leave, no)), kSamePicture) << "Igen and Nem look alike";

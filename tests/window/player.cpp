@@ -2,6 +2,7 @@
 #include "player.h"
 
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "still_watch.h"
@@ -11,6 +12,9 @@ namespace window_test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Long waits need no quick look: the game needs the processor more than we do.
+constexpr std::chrono::milliseconds kSlowPoll(200);
 
 std::string cardName(int p) { return "card " + std::to_string(p); }
 std::string pairName(int a, int b) { return "cards " + std::to_string(a) + " and " + std::to_string(b); }
@@ -60,6 +64,7 @@ testing::AssertionResult Player::clickUntilItTurns(int p) {
       const Image now = game_.shot(middle);
       if (now.empty()) return testing::AssertionFailure() << "the game window went away";
       if (!now.sameIn(before, middle)) return testing::AssertionSuccess();
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
     if (!game_.running()) return testing::AssertionFailure() << "the game ended";
   }
@@ -101,7 +106,7 @@ testing::AssertionResult Player::turnSecond(int first, int second, const Signatu
       return testing::AssertionFailure() << which << " stay up though both were seen alike before; screen: "
                                          << game_.save(seen, "fault-expected-pair");
     }
-    saveOnce(savedMismatch_, seen, "two-faces-up");
+    saveOnce(savedMismatch_, "two-faces-up");
     memory.remember(second, signatureOf(seen, cardMiddle(second)));
     return waitUntilTurnedBack(first, second);
   }
@@ -110,7 +115,7 @@ testing::AssertionResult Player::turnSecond(int first, int second, const Signatu
     return testing::AssertionFailure() << which << " sink though their pictures differ; screen: "
                                        << game_.save(seen, "fault-unlike-pair");
   }
-  saveOnce(savedPair_, seen, "revealed-pair");
+  saveOnce(savedPair_, "revealed-pair");
   auto gone = waitUntilSunkAway(first, second, firstFace);
   if (gone) {
     memory.remove(first);
@@ -139,9 +144,9 @@ testing::AssertionResult Player::waitUntilSunkAway(int first, int second, const 
   const Box both = unite(cardArea(first), cardArea(second));
   StillWatch watch({cardArea(first), cardArea(second)});
   const auto start = Clock::now();
-  auto gone = game_.waitFor(pairName(first, second) + " to sink away", kSinking, [&] {
+  auto gone = game_.waitFor(pairName(first, second) + " to sink away", kSinking, kSlowPoll, [&] {
     const bool still = watch.feed(game_.shot(both));
-    if (!savedSinking_ && Clock::now() - start > std::chrono::seconds(2)) saveOnce(savedSinking_, game_.shot(), "pair-sinking");
+    if (Clock::now() - start > std::chrono::seconds(2)) saveOnce(savedSinking_, "pair-sinking");
     if (!still) return false;
     for (int p : {first, second}) {
       if (distance(signatureOf(watch.latest(), cardMiddle(p)), face) < kSamePicture || showsBack(watch.latest(), p)) {
@@ -154,8 +159,8 @@ testing::AssertionResult Player::waitUntilSunkAway(int first, int second, const 
   return gone;
 }
 
-void Player::saveOnce(bool& done, const Image& image, const std::string& name) {
-  if (!done) game_.save(image, name);
+void Player::saveOnce(bool& done, const std::string& name) {
+  if (!done) game_.save(game_.shot(), name);
   done = true;
 }
 

@@ -44,7 +44,8 @@ class Player {
   bool showsBack(const Image& s, int p) const;
   testing::AssertionResult waitUntilTurnedBack(int first, int second);
   testing::AssertionResult waitUntilSunkAway(int first, int second, const Signature& face);
-  void saveOnce(bool& done, const Image& image, const std::string& name);
+  // Saves the whole screen under `name` the first time only.
+  void saveOnce(bool& done, const std::string& name);
 
   GameSession& game_;
   std::optional<std::array<Signature, kCards>> backs_;

@@ -42,4 +42,9 @@ inline constexpr Point kQuestionPanel = project(0.0, kQuestionTop, -1.0);
 inline constexpr Point kYesTile = project(0.8, kQuestionTop, 0.1);
 inline constexpr Point kNoTile = project(-0.8, kQuestionTop, 0.1);
 
+// Settings: "Vissza" above, the backdrop tile on the left and the card-back tile on the right (same height as questions).
+inline constexpr Point kSettingsBack = project(0.0, kCardTop, -2.2);
+inline constexpr Point kBackdropTile = project(1.0, kQuestionTop, 0.1);
+inline constexpr Point kCardBackTile = project(-1.0, kQuestionTop, 0.1);
+
 }  // namespace window_test
