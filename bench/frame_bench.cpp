@@ -19,7 +19,6 @@
 #include "platform/picture_file.h"
 #include "platform/sdl_backend.h"
 #include "shell/frame_loop.h"
-#include "shell/picture_root.h"
 #include "shell/texture_catalogue.h"
 
 namespace {
@@ -37,7 +36,8 @@ bool decode(const std::string& path, engine::Picture& out) {
   return true;
 }
 
-std::string pictureRoot() { return findPictureRoot(platform::executableDirectory()); }
+// The pictures of the source tree, wherever the benchmark is started from.
+std::string pictureRoot() { return CIMERPAR_SOURCE_DIR "/assets"; }
 
 std::vector<std::string> startUpPictures() {
   std::vector<std::string> names;
@@ -82,26 +82,34 @@ double processAgeSeconds() {
   return now.tv_sec + now.tv_nsec * 1e-9 - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// The game's own start-up up to its first presented frame; run in a fresh child process.
-int startUpChild() {
+// Up to the first presented frame, in a fresh child process: the game's own start-up, or only an empty
+// window with its OpenGL context (what any program pays before drawing anything).
+int startUpChild(bool wholeGame) {
   auto backend = platform::makeSdlBackend("cimerpar");
   platform::Platform services(*backend);
   engine::Engine engine({decode, pictureRoot(), true, engine::makeGlRenderer});
   Game g(engine, services);
-  startUp(g);
-  runFrame(g);
+  if (wholeGame) {
+    startUp(g);
+    runFrame(g);
+  } else {
+    services.openScreen(1024, 768, 32, 1, 3, 0);
+    engine.Graphics3D(1024, 768, 0, 0, 60);
+    engine.RenderWorld();
+    services.flipFrame();
+  }
   std::printf("%.6f\n", processAgeSeconds());
   std::fflush(stdout);
   std::_Exit(0);
 }
 
-double measureStartUp(const char* self) {
+double measureStartUp(const char* self, const char* mode) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return -1;
   const pid_t child = fork();
   if (child == 0) {
     dup2(pipeEnds[1], 1);
-    execl(self, self, "--startup", static_cast<char*>(nullptr));
+    execl(self, self, mode, static_cast<char*>(nullptr));
     std::_Exit(127);
   }
   close(pipeEnds[1]);
@@ -129,11 +137,13 @@ double framesPerSecond(const std::function<void()>& frame) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--startup") == 0) return startUpChild();
+  if (argc > 1 && std::strcmp(argv[1], "--startup") == 0) return startUpChild(true);
+  if (argc > 1 && std::strcmp(argv[1], "--empty-window") == 0) return startUpChild(false);
 
   decodeSeconds();  // warm the file cache, so both start-up figures read from memory
   const double decoding = decodeSeconds();
-  const double startUpTime = measureStartUp(argv[0]);
+  const double startUpTime = measureStartUp(argv[0], "--startup");
+  const double emptyWindowTime = measureStartUp(argv[0], "--empty-window");
 
   auto backend = platform::makeSdlBackend("cimerpar");
   platform::Platform services(*backend);
@@ -193,5 +203,7 @@ int main(int argc, char** argv) {
   std::printf("start-up to first frame           %8.3f s\n", startUpTime);
   std::printf("decoding the 72 pictures alone    %8.3f s\n", decoding);
   std::printf("start-up / decoding               %8.2f\n", startUpTime / decoding);
+  std::printf("an empty window's first frame     %8.3f s\n", emptyWindowTime);
+  std::printf("(start-up - empty window) / decoding %5.2f\n", (startUpTime - emptyWindowTime) / decoding);
   std::printf("peak resident memory              %8ld KiB\n", usage.ru_maxrss);
 }

@@ -8,6 +8,25 @@
 
 namespace engine {
 
+namespace {
+
+void handToRenderer(EngineState& s, TextureRecord& texture) {
+  texture.rendererId = s.renderer->addTexture(texture.waiting, texture.mipmapped);
+  texture.waiting = Picture{};
+}
+
+// A picture reaches the renderer when something first shows it, so start-up costs little more than
+// decoding the pictures, and pictures never shown cost no texture memory.
+void handOverPicturesOnShow(EngineState& s) {
+  for (const Entity& entity : s.entities.slots()) {
+    if (entity.handle == 0 || entity.texture == 0) continue;
+    const auto it = s.textures.records.find(entity.texture);
+    if (it != s.textures.records.end() && it->second.rendererId == 0) handToRenderer(s, it->second);
+  }
+}
+
+}  // namespace
+
 Engine::Engine(EngineConfig config) : state_(std::make_unique<State>()) { state_->config = std::move(config); }
 
 Engine::~Engine() = default;
@@ -19,10 +38,9 @@ void Engine::Graphics3D(int width, int height, int, int, int) {
   if (!s.config.openGL || s.renderer) return;
   if (!s.config.makeRenderer) throw std::logic_error("EngineConfig::openGL needs makeRenderer");
   s.renderer = s.config.makeRenderer();
-  // Textures made before the renderer started go to it now.
+  // Buffers made before the renderer started go to it now; pictures wait until they are first shown.
   for (auto& [handle, texture] : s.textures.records) {
-    texture.rendererId = s.renderer->addTexture(texture.waiting, texture.mipmapped);
-    texture.waiting = Picture{};
+    if (!texture.mipmapped) handToRenderer(s, texture);
   }
 }
 
@@ -32,6 +50,7 @@ void Engine::UpdateWorld(float) {}
 void Engine::RenderWorld() {
   EngineState& s = *state_;
   if (!s.renderer) return;
+  handOverPicturesOnShow(s);
   buildFrame(s.entities, s.textures, s.windowWidth, s.windowHeight, s.frame);
   s.renderer->render(s.frame);
 }
@@ -43,5 +62,7 @@ std::size_t Engine::textureCount() const { return state_->textures.records.size(
 bool Engine::entityExists(Handle entity) const { return state_->entities.find(entity) != nullptr; }
 
 const std::vector<std::string>& Engine::loadLog() const { return state_->loadLog; }
+
+std::size_t Engine::loadCallCount() const { return state_->loadCalls; }
 
 }  // namespace engine

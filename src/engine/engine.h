@@ -93,8 +93,10 @@ class Engine {
   bool entityExists(Handle entity) const;
   Handle entityTexture(Handle entity) const;
   float textureRotation(Handle texture) const;
-  // Every LoadTexture call in order, with the path exactly as it was passed.
+  // The pictures LoadTexture has loaded, in order, each with the path as first passed; the log stays
+  // the same size however often a cached picture is asked for again.
   const std::vector<std::string>& loadLog() const;
+  std::size_t loadCallCount() const;
 
  private:
   struct State;

@@ -20,7 +20,8 @@ struct EngineState {
   Handle lastHandle = 0;               // entities and textures share one count, so handles never meet
   EntityStore entities;
   TextureStore textures;
-  std::vector<std::string> loadLog;
+  std::vector<std::string> loadLog;  // each picture once, as first asked for
+  std::size_t loadCalls = 0;
   Frame frame;                         // reused by every RenderWorld so drawing does not allocate
 
   Handle newHandle() { return ++lastHandle; }

@@ -13,7 +13,8 @@ Handle addTexture(EngineState& s, Picture picture, bool mipmapped) {
   texture.width = picture.width;
   texture.height = picture.height;
   texture.mipmapped = mipmapped;
-  if (s.renderer) {
+  // Pictures wait for their first showing (RenderWorld); buffers go to the renderer at once.
+  if (s.renderer && !mipmapped) {
     texture.rendererId = s.renderer->addTexture(picture, mipmapped);
   } else if (s.config.openGL) {
     texture.waiting = std::move(picture);
@@ -26,9 +27,10 @@ Handle addTexture(EngineState& s, Picture picture, bool mipmapped) {
 // Every picture is drawn opaque, so the flags change nothing.
 Handle Engine::LoadTexture(const std::string& path, int) {
   EngineState& s = *state_;
-  s.loadLog.push_back(path);
+  ++s.loadCalls;
   const std::string resolved = picturePath(s.config.pictureRoot, path);
   if (const auto it = s.textures.byPath.find(resolved); it != s.textures.byPath.end()) return it->second;
+  s.loadLog.push_back(path);
   const Handle handle = addTexture(s, decodeOrPlaceholder(s.config.decoder, resolved), true);
   s.textures.byPath.emplace(resolved, handle);
   return handle;

@@ -36,6 +36,14 @@ EngineConfig withDecoder(const FakeDecoder& decoder, std::string root) {
   return config;
 }
 
+// Puts each texture on a cube in front of a camera and renders a frame, so the pictures reach the renderer.
+void showAndRender(Engine& engine, std::initializer_list<Handle> textures) {
+  const Handle camera = engine.CreateCamera(0);
+  for (Handle texture : textures) engine.EntityTexture(engine.CreateCube(0), texture, 0, 0);
+  engine.RenderWorld();
+  engine.FreeEntity(camera);
+}
+
 TEST(TextureLoading, SamePathGivesTheSameHandleWithoutDecodingAgain) {
   FakeDecoder decoder;
   Engine engine(withDecoder(decoder, "pics"));
@@ -48,7 +56,8 @@ TEST(TextureLoading, SamePathGivesTheSameHandleWithoutDecodingAgain) {
   EXPECT_NE(first, 0u);
   EXPECT_THAT(*decoder.asked, ElementsAre("pics/cards/a.png", "pics/cards/b.png"));
   EXPECT_EQ(engine.textureCount(), 2u);
-  EXPECT_THAT(engine.loadLog(), ElementsAre("cards\\a.png", "cards/b.png", "cards/a.png", "cards\\a.png"));
+  EXPECT_THAT(engine.loadLog(), ElementsAre("cards\\a.png", "cards/b.png"));
+  EXPECT_EQ(engine.loadCallCount(), 4u);
 }
 
 TEST(TextureLoading, PathsJoinTheRootWithOneSlash) {
@@ -92,6 +101,7 @@ TEST(TextureLoading, UnusablePicturesGetDistinctWorkingPlaceholders) {
     EXPECT_NE(b, 0u);
     EXPECT_NE(a, b);
     EXPECT_EQ(engine.LoadTexture("a.png", 1), a);
+    showAndRender(engine, {a, b});
     ASSERT_EQ(recording->textures.size(), 2u);
     const Picture& shown = recording->textures.begin()->second.picture;
     EXPECT_EQ(shown.width, 64);
@@ -108,21 +118,25 @@ TEST(TextureLoading, LargestAllowedSideIsAccepted) {
     return true;
   }));
   engine.Graphics3D(1024, 768, 0, 0, 60);
-  engine.LoadTexture("wide.png", 1);
+  showAndRender(engine, {engine.LoadTexture("wide.png", 1)});
   ASSERT_EQ(recording->textures.size(), 1u);
   EXPECT_EQ(recording->textures.begin()->second.picture.width, kMaxPictureSide);
   EXPECT_TRUE(recording->textures.begin()->second.mipmapped);
 }
 
-TEST(TextureLoading, PicturesLoadedBeforeGraphicsReachTheRenderer) {
+TEST(TextureLoading, BuffersReachTheRendererAtOncePicturesWhenFirstShown) {
   auto recording = std::make_shared<Recording>();
   Engine engine(recordingConfig(recording, FakeDecoder{}));
-  engine.LoadTexture("early.png", 1);
+  const Handle early = engine.LoadTexture("early.png", 1);
   const Handle buffer = engine.CreateTexture(2, 1, 1, 1);
   const std::uint32_t strip[2] = {0xFF112233u, 0xFF445566u};
   engine.BufferToTex(buffer, strip, 0);
   EXPECT_TRUE(recording->textures.empty());
   engine.Graphics3D(1024, 768, 0, 0, 60);
+  EXPECT_EQ(recording->textures.size(), 1u);
+  engine.LoadTexture("never-shown.png", 1);
+  showAndRender(engine, {early});
+  showAndRender(engine, {early});
   ASSERT_EQ(recording->textures.size(), 2u);
   std::vector<std::vector<std::uint32_t>> uploaded;
   for (const auto& [id, texture] : recording->textures) uploaded.push_back(texture.picture.pixels);
