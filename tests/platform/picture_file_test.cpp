@@ -1,10 +1,14 @@
-// Decoding BMP and PNG pictures, and refusing broken, hostile and oversized ones before decoding.
+// Decoding BMP and PNG pictures without a word of output, and refusing broken, hostile and oversized ones.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -192,7 +196,9 @@ Bytes withPngSize(std::uint32_t width, std::uint32_t height) {
     file[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
     file[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
   }
-  return file;  // its CRC no longer matches, but the size check comes first
+  const std::uint32_t crc = crc32(file.data() + 12, 4 + 13);  // a sound CRC, so only the size is wrong
+  for (int i = 0; i < 4; ++i) file[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+  return file;
 }
 
 TEST(DecodePicture, HostileAndMalformedHeadersAreRefusedBeforeDecoding) {
@@ -215,10 +221,12 @@ TEST(DecodePicture, HostileAndMalformedHeadersAreRefusedBeforeDecoding) {
       {"png without IHDR first", pngNoIhdr},
       {"png IHDR of the wrong length", pngLongIhdr},
       {"bmp of an unknown header size", bmpOddHeader},
+      // The header check alone refuses these (asserted below); it runs before any pixel memory is sought.
       {"bmp 100000x100000", withBmpSize(100000, 100000)},
       {"png 100000x100000", withPngSize(100000, 100000)},
       {"bmp 4097x1", withBmpSize(4097, 1)},
       {"png 4097x1", withPngSize(4097, 1)},
+      {"png 5000x5000", withPngSize(5000, 5000)},
       {"bmp zero width", withBmpSize(0, 2)},
       {"bmp zero height", withBmpSize(3, 0)},
       {"png zero height", withPngSize(3, 0)},
@@ -245,10 +253,57 @@ TEST(DecodePicture, EveryTruncationOfAValidFileIsRefused) {
   }
 }
 
-TEST(DecodePicture, PngChunksAreCheckedAndSideChunksSkippedWithoutAWord) {
+// What the process writes to stdout and stderr at the descriptor level, where libpng and SDL would print.
+class OutputCapture {
+ public:
+  OutputCapture() {
+    std::fflush(nullptr);
+    for (int fd : {1, 2}) {
+      saved_[fd - 1] = ::dup(fd);
+      ::dup2(::fileno(file_), fd);
+    }
+  }
+  ~OutputCapture() {
+    if (file_ != nullptr) restore();
+  }
+  std::string take() {
+    restore();
+    std::rewind(file_);
+    std::string said;
+    for (int c = std::fgetc(file_); c != EOF; c = std::fgetc(file_)) said.push_back(static_cast<char>(c));
+    std::fclose(file_);
+    file_ = nullptr;
+    return said;
+  }
+
+ private:
+  void restore() {
+    std::fflush(nullptr);
+    for (int fd : {1, 2}) {
+      if (saved_[fd - 1] < 0) continue;
+      ::dup2(saved_[fd - 1], fd);
+      ::close(saved_[fd - 1]);
+      saved_[fd - 1] = -1;
+    }
+  }
+  std::FILE* file_ = std::tmpfile();
+  int saved_[2] = {-1, -1};
+};
+
+// Decodes with output captured; the decoder must say nothing either way.
+std::optional<Pixels> decodeSilently(const Bytes& file, const std::string& name) {
+  platform::DecodedPicture picture;
+  OutputCapture capture;
+  const bool decoded = platform::decodePictureBytes(file.data(), file.size(), kMaxSide, picture);
+  EXPECT_EQ(capture.take(), "") << name;
+  return decoded ? std::optional(picture.pixels) : std::nullopt;
+}
+
+TEST(DecodePicture, PngStructureAndDataAreCheckedWithoutAWord) {
   const Bytes png = makePng(3, 2, kArgb, true);
   const Bytes rgbaHeader = ihdr(3, 2, 8, 6);
-  const Bytes rgbaData = zlibStored(rgbRows(3, 2, kArgb, true));
+  const Bytes rgbaRows = rgbRows(3, 2, kArgb, true);
+  const Bytes rgbaData = zlibStored(rgbaRows);
   const Bytes firstHalf(rgbaData.begin(), rgbaData.begin() + 10);
   const Bytes secondHalf(rgbaData.begin() + 10, rgbaData.end());
   const Bytes rgbHeader = ihdr(3, 2, 8, 2);
@@ -263,6 +318,15 @@ TEST(DecodePicture, PngChunksAreCheckedAndSideChunksSkippedWithoutAWord) {
   flippedPixelByte[png.size() - 12 - 4 - 6] ^= 0x10;  // inside the IDAT data, so its CRC fails
   Bytes hugeChunkLength = png;
   for (int i = 33; i < 37; ++i) hugeChunkLength[static_cast<std::size_t>(i)] = 0xFF;
+  // Sound chunks and CRCs around broken compressed data: libpng would print about each of these.
+  Bytes wrongZlibCheck = rgbaData;
+  wrongZlibCheck.back() ^= 1;
+  const Bytes firstRowOnly = zlibStored(Bytes(rgbaRows.begin(), rgbaRows.begin() + 1 + 3 * 4));
+  Bytes unknownFilter = rgbaRows;
+  unknownFilter[0] = 5;
+  Bytes extraRow = rgbaRows;
+  extraRow.insert(extraRow.end(), rgbaRows.begin(), rgbaRows.begin() + 1 + 3 * 4);
+  const Bytes reservedBlockType{0x78, 0x01, 0x07, 0, 0, 0, 0};
 
   const struct {
     const char* name;
@@ -274,43 +338,138 @@ TEST(DecodePicture, PngChunksAreCheckedAndSideChunksSkippedWithoutAWord) {
        pngOf({{"IHDR", rgbaHeader}, {"iCCP", {'x', 0, 0, 1, 2, 3}}, {"gAMA", {0, 0, 0, 0}}, {"abCd", {9}},
               {"IDAT", rgbaData}, {"IEND", {}}}),
        kArgb},
-      {"data split around a side chunk",
-       pngOf({{"IHDR", rgbaHeader}, {"IDAT", firstHalf}, {"tEXt", {'a', 0, 'b'}}, {"IDAT", secondHalf}, {"IEND", {}}}),
-       kArgb},
       {"bytes after IEND", trailingBytes, kArgb},
       {"palette with translucency",
        pngOf({{"IHDR", paletteHeader}, {"PLTE", palette}, {"tRNS", {0x00, 0x80}}, {"IDAT", paletteData}, {"IEND", {}}}),
        Pixels{0x00FF0000, 0x8000FF00, 0xFF0000FF}},
       {"colour key beyond the bit depth is dropped",
        pngOf({{"IHDR", rgbHeader}, {"tRNS", {1, 0, 0, 0, 0, 0}}, {"IDAT", rgbData}, {"IEND", {}}}), opaque(kRgb)},
+      {"transparency after the data is ignored",
+       pngOf({{"IHDR", rgbHeader}, {"IDAT", rgbData}, {"tRNS", {0, 1, 0, 2, 0, 3}}, {"IEND", {}}}), opaque(kRgb)},
+      {"palette longer than 1 bit can index is cut",
+       pngOf({{"IHDR", ihdr(3, 1, 1, 3)}, {"PLTE", palette}, {"IDAT", zlibStored({0, 0x40})}, {"IEND", {}}}),
+       Pixels{0xFFFF0000, 0xFF00FF00, 0xFFFF0000}},
+      {"palette index past the palette reads as black",
+       pngOf({{"IHDR", paletteHeader}, {"PLTE", palette}, {"IDAT", zlibStored({0, 0, 1, 3})}, {"IEND", {}}}),
+       Pixels{0xFFFF0000, 0xFF00FF00, 0xFF000000}},
       {"flipped pixel byte", flippedPixelByte, std::nullopt},
       {"chunk length past the end", hugeChunkLength, std::nullopt},
       {"no IEND", Bytes(png.begin(), png.end() - 12), std::nullopt},
       {"IEND with data", pngOf({{"IHDR", rgbaHeader}, {"IDAT", rgbaData}, {"IEND", {0}}}), std::nullopt},
       {"second IHDR", pngOf({{"IHDR", rgbaHeader}, {"IHDR", rgbaHeader}, {"IDAT", rgbaData}, {"IEND", {}}}), std::nullopt},
       {"IEND before the data", pngOf({{"IHDR", rgbaHeader}, {"IEND", {}}, {"IDAT", rgbaData}, {"IEND", {}}}), std::nullopt},
+      {"data split around a side chunk",
+       pngOf({{"IHDR", rgbaHeader}, {"IDAT", firstHalf}, {"tEXt", {'a', 0, 'b'}}, {"IDAT", secondHalf}, {"IEND", {}}}),
+       std::nullopt},
       {"unknown critical chunk", pngOf({{"IHDR", rgbaHeader}, {"ABCD", {}}, {"IDAT", rgbaData}, {"IEND", {}}}), std::nullopt},
       {"palette picture without PLTE", pngOf({{"IHDR", paletteHeader}, {"IDAT", paletteData}, {"IEND", {}}}), std::nullopt},
       {"two palettes",
        pngOf({{"IHDR", paletteHeader}, {"PLTE", palette}, {"PLTE", palette}, {"IDAT", paletteData}, {"IEND", {}}}),
        std::nullopt},
-      {"palette too long for 1 bit",
-       pngOf({{"IHDR", ihdr(3, 1, 1, 3)}, {"PLTE", palette}, {"IDAT", zlibStored({0, 0})}, {"IEND", {}}}), std::nullopt},
-      {"transparency after the data",
-       pngOf({{"IHDR", rgbHeader}, {"IDAT", rgbData}, {"tRNS", {0, 1, 0, 2, 0, 3}}, {"IEND", {}}}), std::nullopt},
       {"RGB of 4 bits", pngOf({{"IHDR", ihdr(3, 2, 4, 2)}, {"IDAT", rgbData}, {"IEND", {}}}), std::nullopt},
       {"colour type 5", pngOf({{"IHDR", ihdr(3, 2, 8, 5)}, {"IDAT", rgbData}, {"IEND", {}}}), std::nullopt},
       {"interlace method 2", pngOf({{"IHDR", ihdr(3, 2, 8, 2, 2)}, {"IDAT", rgbData}, {"IEND", {}}}), std::nullopt},
+      {"image data cut short", pngOf({{"IHDR", rgbaHeader}, {"IDAT", firstRowOnly}, {"IEND", {}}}), std::nullopt},
+      {"more image data than rows", pngOf({{"IHDR", rgbaHeader}, {"IDAT", zlibStored(extraRow)}, {"IEND", {}}}),
+       std::nullopt},
+      {"wrong zlib check value", pngOf({{"IHDR", rgbaHeader}, {"IDAT", wrongZlibCheck}, {"IEND", {}}}), std::nullopt},
+      {"reserved deflate block type", pngOf({{"IHDR", rgbaHeader}, {"IDAT", reservedBlockType}, {"IEND", {}}}),
+       std::nullopt},
+      {"unknown row filter", pngOf({{"IHDR", rgbaHeader}, {"IDAT", zlibStored(unknownFilter)}, {"IEND", {}}}),
+       std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(decodeSilently(c.file, c.name), c.expected) << c.name;
+}
+
+Bytes readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const std::filesystem::path kFuzzFolder = std::filesystem::path(CIMERPAR_SOURCE_DIR) / "fuzz";
+
+struct Sample {
+  std::uint32_t r, g, b, a;
+};
+
+// The 5x3 pattern every hand-made seed holds (fuzz/make-seeds.py); palettes hold it in reading order.
+Sample pattern(int x, int y) {
+  const auto u = static_cast<std::uint32_t>(x), v = static_cast<std::uint32_t>(y);
+  return {u * 60 % 256, v * 110 % 256, (u * 37 + v * 71) % 256, (u * 50 + v * 90 + 15) % 256};
+}
+Sample paletteEntry(int index) { return pattern(index % 5, index / 5); }
+std::uint32_t argb(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+  return (a << 24) | (r << 16) | (g << 8) | b;
+}
+std::uint32_t grey(Sample s) { return (s.r + s.g + s.b) / 3; }
+// Grey stored in `bits` bits, then widened back to 8 as the decoder does.
+std::uint32_t greyIn(int bits, Sample s) {
+  const std::uint32_t top = (1u << bits) - 1;
+  return (grey(s) * top + 127) / 255 * 255 / top;
+}
+
+TEST(DecodePicture, EveryLayoutOfTheHandMadeSeedsShowsItsPattern) {
+  using Model = std::function<std::uint32_t(int x, int y)>;
+  const Model colour = [](int x, int y) { const Sample s = pattern(x, y); return argb(0xFF, s.r, s.g, s.b); };
+  const Model translucent = [](int x, int y) { const Sample s = pattern(x, y); return argb(s.a, s.r, s.g, s.b); };
+  const Model greyAlpha = [](int x, int y) { const Sample s = pattern(x, y); return argb(s.a, grey(s), grey(s), grey(s)); };
+  const auto keyed = [](Model model) {  // the seeds' key colour is the pixel at (0, 1)
+    return Model([model](int x, int y) { return x == 0 && y == 1 ? model(x, y) & 0xFFFFFF : model(x, y); });
+  };
+  const auto greyOf = [](int bits) {
+    return Model([bits](int x, int y) { const std::uint32_t g = greyIn(bits, pattern(x, y)); return argb(0xFF, g, g, g); });
+  };
+  const auto palette = [](int entries, std::function<std::uint32_t(int)> alpha) {
+    return Model([entries, alpha](int x, int y) {
+      const int index = (x + 5 * y) % entries;
+      const Sample s = paletteEntry(index);
+      return argb(alpha(index), s.r, s.g, s.b);
+    });
+  };
+  const auto opaqueEntry = [](int) { return 0xFFu; };
+  const struct {
+    const char* file;
+    Model model;
+  } cases[] = {
+      {"png-rgba8-interlaced.png", translucent},
+      {"png-rgba16.png", translucent},
+      {"png-rgba8-side-chunks.png", translucent},
+      {"png-rgb16.png", colour},
+      {"png-rgb8-key.png", keyed(colour)},
+      {"png-greyalpha8.png", greyAlpha},
+      {"png-greyalpha16.png", greyAlpha},
+      {"png-grey1.png", greyOf(1)},
+      {"png-grey2.png", greyOf(2)},
+      {"png-grey4.png", greyOf(4)},
+      {"png-grey8-key.png", keyed(greyOf(8))},
+      {"png-grey16-key.png", keyed(greyOf(8))},
+      {"png-palette1.png", palette(2, opaqueEntry)},
+      {"png-palette2-interlaced.png", palette(4, opaqueEntry)},
+      {"png-palette4-alpha.png",
+       palette(16, [](int i) { return i < 4 ? std::array<std::uint32_t, 4>{0, 128, 255, 7}[i] : 0xFFu; })},
+      {"png-palette8-alpha.png", palette(256, [](int i) { return i < 13 ? 20u * i : 0xFFu; })},
+      {"bmp-argb32.bmp", translucent},
+      {"bmp-v5-argb32.bmp", translucent},
+      {"bmp-rgb24.bmp", colour},
+      {"bmp-rgb24-top-down.bmp", colour},
+      {"bmp-core-rgb24.bmp", colour},
+      {"bmp-core-palette8.bmp", colour},
+      {"bmp-palette8.bmp", colour},
+      {"bmp-palette4.bmp", colour},
+      {"bmp-palette1.bmp", palette(2, opaqueEntry)},
   };
   for (const auto& c : cases) {
-    platform::DecodedPicture picture;
-    ::testing::internal::CaptureStderr();
-    const bool decoded = platform::decodePictureBytes(c.file.data(), c.file.size(), kMaxSide, picture);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << c.name;
-    EXPECT_EQ(decoded, c.expected.has_value()) << c.name;
-    if (decoded && c.expected) {
-      EXPECT_EQ(picture.pixels, *c.expected) << c.name;
-    }
+    Pixels expected;
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 5; ++x) expected.push_back(c.model(x, y));
+    EXPECT_EQ(decodeSilently(readFile(kFuzzFolder / "seeds" / c.file), c.file), expected) << c.file;
+  }
+}
+
+TEST(DecodePicture, InputsTheFuzzerFoundAreRefusedWithoutAWord) {
+  for (const auto& entry : std::filesystem::directory_iterator(kFuzzFolder / "regressions")) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_EQ(decodeSilently(readFile(entry.path()), name), std::nullopt) << name;
   }
 }
 
