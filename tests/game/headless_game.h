@@ -76,6 +76,11 @@ class HeadlessGame {
     backend.held[scancode] = false;
     platform.input().keys[scancode] = false;
   }
+  void pressKeyForOneFrame(int scancode) {
+    holdKey(scancode);
+    frame();
+    releaseKey(scancode);
+  }
   void rollWheel(int steps) { platform.input().wheel += steps; }
   void advanceClock(double seconds) { backend.now += seconds; }
 

@@ -51,11 +51,6 @@ class Play : public ::testing::Test {
     pressCard(position);
     h.frame(179);
   }
-  void holdKeyForOneFrame(int scancode) {
-    h.holdKey(scancode);
-    h.frame();
-    h.releaseKey(scancode);
-  }
   const Card& card(int position) const { return h.game.cards[position]; }
   float roll(int position) { return h.engine().EntityRoll(card(position).entity); }
   bool allIdle() const {

@@ -32,7 +32,7 @@ class Questions : public Play {
 };
 
 TEST_F(Questions, EscOpensTheLeaveQuestionAboveItsYesAndNoTiles) {
-  holdKeyForOneFrame(platform::kKeyEscape);
+  h.pressKeyForOneFrame(platform::kKeyEscape);
   EXPECT_EQ(h.buttonNames(), kLeaveQuestion);
   const ScreenPoint panel = h.buttonPoint("kilepeskerdes");
   const ScreenPoint yes = h.buttonPoint("kilepigengomb");
@@ -41,7 +41,7 @@ TEST_F(Questions, EscOpensTheLeaveQuestionAboveItsYesAndNoTiles) {
   EXPECT_LT(yes.x, no.x);  // yes on the left
   EXPECT_EQ(yes.y, no.y);
   // Esc again while it is shown changes nothing; a click on the panel neither.
-  holdKeyForOneFrame(platform::kKeyEscape);
+  h.pressKeyForOneFrame(platform::kKeyEscape);
   h.click(panel);
   EXPECT_EQ(h.buttonNames(), kLeaveQuestion);
   // Behind the question a card does not turn, but time goes on.
@@ -55,7 +55,7 @@ TEST_F(Questions, EscOpensTheLeaveQuestionAboveItsYesAndNoTiles) {
 }
 
 TEST_F(Questions, NoAnswerByClickGoesOnPlayingAndEscStillHeldReopens) {
-  holdKeyForOneFrame(platform::kKeyEscape);
+  h.pressKeyForOneFrame(platform::kKeyEscape);
   h.click(h.buttonPoint("kilepnemgomb"));
   EXPECT_EQ(g.buttonCount, 0);
   EXPECT_EQ(g.screenState, kGameScreen);
@@ -114,8 +114,8 @@ TEST_F(Questions, LeavingDuringAMismatchWaitCarriesTheWaitIntoTheNextGame) {
   turnCard(0);
   turnCard(1);
   ASSERT_EQ(g.mismatchWait, 1);
-  holdKeyForOneFrame(platform::kKeyEscape);
-  holdKeyForOneFrame(platform::kKeyI);
+  h.pressKeyForOneFrame(platform::kKeyEscape);
+  h.pressKeyForOneFrame(platform::kKeyI);
   EXPECT_EQ(g.mismatchWait, 1);
   h.click(h.buttonPoint("jatkezdgomb"));
   pressCard(3);
@@ -128,7 +128,7 @@ TEST_F(Questions, LeavingDuringAMismatchWaitCarriesTheWaitIntoTheNextGame) {
 }
 
 TEST_F(Questions, IAndNInOneFrameIsHandledFirst) {
-  holdKeyForOneFrame(platform::kKeyEscape);
+  h.pressKeyForOneFrame(platform::kKeyEscape);
   h.holdKey(platform::kKeyI);
   h.holdKey(platform::kKeyN);
   h.frame();
@@ -167,7 +167,7 @@ TEST_F(Questions, TheEmptyTableBringsTheNewGameQuestionWithTheSecondsStandingSti
 TEST_F(Questions, NHeldThroughTheLeaveQuestionOnAnEmptyTableLeadsToTheMainMenu) {
   clearTableButLastPair();
   h.frame(100);
-  holdKeyForOneFrame(platform::kKeyEscape);
+  h.pressKeyForOneFrame(platform::kKeyEscape);
   sinkAway();
   ASSERT_EQ(g.cardCount, 0);
   EXPECT_EQ(h.buttonNames(), kLeaveQuestion);  // the question kept the new-game question away
@@ -227,8 +227,8 @@ TEST_F(Questions, AWholeGameToTheNewGameQuestionThenANewDealThenLeaving) {
   EXPECT_EQ(g.stripSprite, strip);  // the same strip goes on
   EXPECT_TRUE(allIdle());
 
-  holdKeyForOneFrame(platform::kKeyEscape);
-  holdKeyForOneFrame(platform::kKeyI);
+  h.pressKeyForOneFrame(platform::kKeyEscape);
+  h.pressKeyForOneFrame(platform::kKeyI);
   EXPECT_EQ(g.screenState, kMainMenu);
   EXPECT_EQ(g.tries, 0);
   EXPECT_EQ(g.elapsedSeconds, 0);

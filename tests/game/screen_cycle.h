@@ -11,8 +11,6 @@ inline void oneCycle(HeadlessGame& h) {
   h.click(h.buttonPoint("visszagomb"));
   h.click(h.buttonPoint("jatkezdgomb"));
   h.click(h.cardPoint(3));
-  h.holdKey(platform::kKeyEscape);
-  h.frame();
-  h.releaseKey(platform::kKeyEscape);
+  h.pressKeyForOneFrame(platform::kKeyEscape);
   h.click(h.buttonPoint("kilepigengomb"));
 }

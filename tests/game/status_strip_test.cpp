@@ -75,12 +75,8 @@ TEST_F(Strip, SecondsFollowTheClockNotTheFrames) {
 TEST_F(Strip, LeavingRemovesTheSpriteAndTheNextGameStartsAFreshOneWithoutLeaking) {
   const Handle firstSprite = h.game.stripSprite;
   const std::size_t entitiesInGame = h.engine().liveEntityCount();
-  h.holdKey(platform::kKeyEscape);
-  h.frame();
-  h.releaseKey(platform::kKeyEscape);
-  h.holdKey(platform::kKeyI);
-  h.frame();
-  h.releaseKey(platform::kKeyI);
+  h.pressKeyForOneFrame(platform::kKeyEscape);
+  h.pressKeyForOneFrame(platform::kKeyI);
   EXPECT_FALSE(h.engine().entityExists(firstSprite));
   EXPECT_EQ(h.game.elapsedSeconds, 0);
   const std::size_t textures = h.engine().textureCount();

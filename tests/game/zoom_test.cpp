@@ -94,12 +94,8 @@ TEST_F(Zoom, NoTestWithThePointerOutOfRangeOrBehindAQuestion) {
 
 TEST_F(Zoom, TheZoomStaysInTheMenusAndTheNextGame) {
   roll({-1, -1});
-  h.holdKey(platform::kKeyEscape);
-  h.frame();
-  h.releaseKey(platform::kKeyEscape);
-  h.holdKey(platform::kKeyI);
-  h.frame();
-  h.releaseKey(platform::kKeyI);
+  h.pressKeyForOneFrame(platform::kKeyEscape);
+  h.pressKeyForOneFrame(platform::kKeyI);
   ASSERT_EQ(h.game.screenState, kMainMenu);
   EXPECT_NEAR(distance(), 6.0f, 1e-4);
   h.click(h.buttonPoint("jatkezdgomb"));
