@@ -59,7 +59,8 @@ bool showsFace(const Image& screen, int p) {
   return true;
 }
 
-std::optional<double> sunkTop(const Image& screen, int p, const Signature& face, double highest, double lowest) {
+std::optional<double> sunkTop(const Image& screen, int p, const Signature& face, double highest,
+                              double lowest) {
   std::optional<double> best;
   double bestDistance = kSamePicture;
   for (int step = 0; highest - 0.01 * step >= lowest - 1e-9; ++step) {

@@ -1,5 +1,4 @@
-// What a card's place on screen shows: its back, a face (light corners around a coat of arms), or neither; and where
-// a sinking card has got to.
+// What a card's place shows (its back, a face, or neither) and where a sinking card has got to.
 #pragma once
 
 #include <array>
@@ -10,8 +9,9 @@
 
 namespace window_test {
 
-// Mean colours of a 12x12 grid over a box: cells of ~10 px barely move with sub-pixel shifts, yet a different charge
-// or tincture changes some cell a lot. The grid follows the box, so a card shown smaller gives the same signature.
+// Mean colours of a 12x12 grid over a box: cells of ~10 px barely move with sub-pixel shifts, yet a different
+// charge or tincture changes some cell a lot. The grid follows the box, so a card shown smaller gives the
+// same signature.
 struct Signature {
   std::array<Rgb, 144> cells{};
 };
@@ -30,9 +30,9 @@ Box cardArea(int p);
 // True when the corners just inside card p's edge are light, as on a face lying flat.
 bool showsFace(const Image& screen, int p);
 
-// The height of card p's top face, between `highest` and `lowest`, where it best shows `face` on its way down from its
-// place (the highest of equals), if it shows it anywhere there. By default: its first 160 frames of sinking, before it
-// slides far under its neighbours.
+// The height of card p's top face, between `highest` and `lowest`, where it best shows `face` on its way down
+// from its place (the highest of equals), if it shows it anywhere there. By default: its first 160 frames of
+// sinking, before it slides far under its neighbours.
 std::optional<double> sunkTop(const Image& screen, int p, const Signature& face, double highest = kCardTop,
                               double lowest = kCardTop - 1.6);
 

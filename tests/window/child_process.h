@@ -21,7 +21,8 @@ struct ChildSpec {
 // Forks and execs; the child gets its own process group so a stray signal to ours does not reach it.
 pid_t startChild(const ChildSpec& spec);
 
-// The exit status (or 128 + signal) once the child has ended, polling until `limit`; nothing if still running.
+// The exit status (or 128 + signal) once the child has ended, polling until `limit`; nothing if still
+// running.
 std::optional<int> waitChild(pid_t pid, std::chrono::milliseconds limit);
 
 // Kills the child with SIGKILL and reaps it, if it still runs.

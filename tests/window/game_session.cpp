@@ -33,11 +33,12 @@ GameSession::GameSession(int screenWidth, int screenHeight)
   if (mkdtemp(work.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   workFolder_ = work;
   // An empty working folder: the game must find its pictures beside the program, not here.
-  game_ = startChild({.argv = {CIMERPAR_GAME},
-                      .extraEnv = {"DISPLAY=" + xvfb_->display(), "SDL_VIDEODRIVER=x11", "LIBGL_ALWAYS_SOFTWARE=1"},
-                      .workingDir = workFolder_,
-                      .logPath = shotFolder_ + "/game.log",
-                      .keepFd = -1});
+  game_ = startChild(
+      {.argv = {CIMERPAR_GAME},
+       .extraEnv = {"DISPLAY=" + xvfb_->display(), "SDL_VIDEODRIVER=x11", "LIBGL_ALWAYS_SOFTWARE=1"},
+       .workingDir = workFolder_,
+       .logPath = shotFolder_ + "/game.log",
+       .keepFd = -1});
 }
 
 GameSession::~GameSession() {
@@ -81,19 +82,22 @@ std::string GameSession::save(const Image& image, const std::string& name) {
   return path;
 }
 
-testing::AssertionResult GameSession::waitFor(const std::string& what, Seconds limit, std::chrono::milliseconds poll,
+testing::AssertionResult GameSession::waitFor(const std::string& what, Seconds limit,
+                                              std::chrono::milliseconds poll,
                                               const std::function<bool()>& done) {
   const auto start = std::chrono::steady_clock::now();
   while (!done()) {
     if (!running()) {
-      return testing::AssertionFailure() << "the game ended with status " << *exitStatus_ << " while waiting for " << what
-                                         << "; its output: " << shotFolder_ << "/game.log";
+      return testing::AssertionFailure()
+             << "the game ended with status " << *exitStatus_ << " while waiting for " << what
+             << "; its output: " << shotFolder_ << "/game.log";
     }
     if (std::chrono::steady_clock::now() - start > limit) {
       const Image last = shot();
-      const std::string path = last.empty() ? "(window gone, no shot)" : save(last, "gave-up-" + std::to_string(++giveUps_));
-      return testing::AssertionFailure() << "gave up after " << limit.count() << " s waiting for " << what
-                                         << "; last screen: " << path;
+      const std::string path =
+          last.empty() ? "(window gone, no shot)" : save(last, "gave-up-" + std::to_string(++giveUps_));
+      return testing::AssertionFailure()
+             << "gave up after " << limit.count() << " s waiting for " << what << "; last screen: " << path;
     }
     std::this_thread::sleep_for(poll);
   }

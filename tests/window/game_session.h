@@ -1,10 +1,11 @@
-// One run of the built game under its own Xvfb: start, window, focus, input in window pixels, shots, waits, exit.
+// One run of the built game under its own Xvfb: window, focus, input, shots, waits and exit status.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/types.h>
 
+// After gtest: Xlib defines a None macro that gtest's headers would trip over.
 #include <X11/Xlib.h>
+#include <sys/types.h>
 
 #include <chrono>
 #include <functional>
@@ -46,7 +47,8 @@ class GameSession {
   std::string save(const Image& image, const std::string& name);
 
   // Polls `done` until it holds; on giving up saves the screen as "gave-up-N.png" and names `what`.
-  testing::AssertionResult waitFor(const std::string& what, Seconds limit, const std::function<bool()>& done) {
+  testing::AssertionResult waitFor(const std::string& what, Seconds limit,
+                                   const std::function<bool()>& done) {
     return waitFor(what, limit, std::chrono::milliseconds(20), done);
   }
   // The same, looking every `poll`.
@@ -56,8 +58,6 @@ class GameSession {
   bool running();
   // The game's exit status if it ends within `limit`.
   std::optional<int> waitExit(Seconds limit);
-
-  const std::string& shotFolder() const { return shotFolder_; }
 
  private:
   std::unique_ptr<XvfbServer> xvfb_;

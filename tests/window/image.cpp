@@ -1,4 +1,4 @@
-// Pixel access, crops and PNG writing for screenshots.
+// Pixel access, box statistics and PNG writing for screenshots.
 #include "image.h"
 
 #include <png.h>
@@ -40,15 +40,6 @@ void Image::set(int x, int y, Rgb colour) {
   rgb_[i + 2] = static_cast<std::uint8_t>(colour.b);
 }
 
-Image Image::crop(Box box) const {
-  const Box c = clip(box, width_, height_);
-  Image out(c.w, c.h);
-  for (int y = 0; y < c.h; ++y) {
-    for (int x = 0; x < c.w; ++x) out.set(x, y, at(c.x + x, c.y + y));
-  }
-  return out;
-}
-
 Rgb Image::mean(Box box) const {
   const Box c = clip(box, width_, height_);
   long r = 0, g = 0, b = 0;
@@ -85,8 +76,8 @@ bool Image::savePng(const std::string& path) const {
     return false;
   }
   png_init_io(png, file.get());
-  png_set_IHDR(png, info, width_, height_, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, width_, height_, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < height_; ++y) {
     png_write_row(png, const_cast<png_bytep>(rgb_.data() + 3u * static_cast<std::size_t>(y) * width_));

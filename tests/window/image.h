@@ -38,8 +38,6 @@ class Image {
   Rgb at(int x, int y) const;
   void set(int x, int y, Rgb colour);
 
-  // A copy of the part inside `box` (clipped to the image).
-  Image crop(Box box) const;
   // Mean colour of the part inside `box`.
   Rgb mean(Box box) const;
   // True when every pixel inside `box` equals the other image's.

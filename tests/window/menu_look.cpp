@@ -9,7 +9,8 @@ namespace window_test {
 namespace {
 
 Box buttonMiddle(Point centre) {
-  return {centre.x - kButtonWidth / 3, centre.y - kButtonHeight / 3, 2 * kButtonWidth / 3, 2 * kButtonHeight / 3};
+  return {centre.x - kButtonWidth / 3, centre.y - kButtonHeight / 3, 2 * kButtonWidth / 3,
+          2 * kButtonHeight / 3};
 }
 
 // The menu buttons are red tiles with light lettering: on average clearly red.
@@ -31,21 +32,22 @@ bool isMainMenu(const Image& screen) {
 
 testing::AssertionResult waitForMainMenu(GameSession& game) {
   StillWatch watch({{0, 0, 1024, 768}}, std::chrono::milliseconds(500));
-  return game.waitFor("a still main menu with three red buttons", Seconds(60), [&] {
-    return watch.feed(game.shot()) && isMainMenu(watch.latest());
-  });
+  return game.waitFor("a still main menu with three red buttons", Seconds(60),
+                      [&] { return watch.feed(game.shot()) && isMainMenu(watch.latest()); });
 }
 
 void expectMainMenuLook(const Image& menu) {
   // Sky samples away from the title and buttons, at the sides and below.
-  for (Point p : {Point{80, 300}, Point{944, 300}, Point{80, 700}, Point{944, 700}, Point{512, 700}, Point{200, 450},
-                  Point{800, 450}}) {
+  for (Point p : {Point{80, 300}, Point{944, 300}, Point{80, 700}, Point{944, 700}, Point{512, 700},
+                  Point{200, 450}, Point{800, 450}}) {
     const Rgb c = menu.mean(boxAround(p.x, p.y, 60));
-    EXPECT_TRUE(looksNightSky(c)) << "backdrop at (" << p.x << ", " << p.y << ") is " << c.r << "," << c.g << "," << c.b;
+    EXPECT_TRUE(looksNightSky(c)) << "backdrop at (" << p.x << ", " << p.y << ") is " << c.r << "," << c.g
+                                  << "," << c.b;
   }
   for (Point b : {kStartButton, kSettingsButton, kExitButton}) {
     const Rgb c = menu.mean(buttonMiddle(b));
-    EXPECT_TRUE(looksRed(c)) << "button at (" << b.x << ", " << b.y << ") is " << c.r << "," << c.g << "," << c.b;
+    EXPECT_TRUE(looksRed(c)) << "button at (" << b.x << ", " << b.y << ") is " << c.r << "," << c.g << ","
+                             << c.b;
   }
   // The title banner's gold lettering, above the start button.
   const Box title{362, 105, 300, 20};

@@ -5,7 +5,9 @@
 
 namespace window_test {
 
-bool PairMemory::anyLeft() const { return std::find(present_.begin(), present_.end(), true) != present_.end(); }
+bool PairMemory::anyLeft() const {
+  return std::find(present_.begin(), present_.end(), true) != present_.end();
+}
 
 std::optional<std::pair<int, int>> PairMemory::knownPair() const {
   for (int p = 0; p < kCards; ++p) {

@@ -15,7 +15,6 @@ class PairMemory {
   PairMemory() { present_.fill(true); }
 
   bool anyLeft() const;
-  bool present(int p) const { return present_[p]; }
   void remove(int p) { present_[p] = false; }
   void remember(int p, const Signature& s) { seen_[p] = s; }
 

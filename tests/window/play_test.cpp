@@ -1,7 +1,6 @@
-// The whole game played as a person plays it: deal, find all ten pairs by sight, read the tries, answer the questions, leave.
-#include <gtest/gtest.h>
-
+// The whole game played by sight: find all ten pairs, read the tries, answer both questions, leave.
 #include <X11/keysym.h>
+#include <gtest/gtest.h>
 
 #include "card_look.h"
 #include "game_session.h"
@@ -42,8 +41,9 @@ void expectTries(const Image& screen, int tries, const char* when) {
                                    << reading->runnerUp;
 }
 
-testing::AssertionResult waitStill(GameSession& game, const std::string& what, Image& out,
-                                   const std::function<bool(const Image&)>& shows = [](const Image&) { return true; }) {
+testing::AssertionResult waitStill(
+    GameSession& game, const std::string& what, Image& out,
+    const std::function<bool(const Image&)>& shows = [](const Image&) { return true; }) {
   StillWatch watch({kWholeScreen});
   auto done = game.waitFor(what, kStep, [&] { return watch.feed(game.shot()) && shows(watch.latest()); });
   out = watch.latest();
@@ -85,10 +85,13 @@ TEST(Play, WholeGameAsAPlayer) {
   game.save(leave, "leave-question");
   // Another question on the panel, but the same Igen and Nem tiles in the same places; the two tiles differ.
   const Box yes = boxAround(kYesTile.x, kYesTile.y, 40), no = boxAround(kNoTile.x, kNoTile.y, 40);
-  EXPECT_GE(distance(signatureOf(leave, panel), signatureOf(question, panel)), kSamePicture) << "same question twice";
-  EXPECT_LT(distance(signatureOf(leave, yes), signatureOf(question, yes)), kSamePicture) << "Igen tiles differ";
+  EXPECT_GE(distance(signatureOf(leave, panel), signatureOf(question, panel)), kSamePicture)
+      << "same question twice";
+  EXPECT_LT(distance(signatureOf(leave, yes), signatureOf(question, yes)), kSamePicture)
+      << "Igen tiles differ";
   EXPECT_LT(distance(signatureOf(leave, no), signatureOf(question, no)), kSamePicture) << "Nem tiles differ";
-  EXPECT_GE(distance(signatureOf(leave, yes), signatureOf(leave, no)), kSamePicture) << "Igen and Nem look alike";
+  EXPECT_GE(distance(signatureOf(leave, yes), signatureOf(leave, no)), kSamePicture)
+      << "Igen and Nem look alike";
 
   game.tapKey(XK_i);
   Image back;

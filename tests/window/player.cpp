@@ -41,11 +41,11 @@ testing::AssertionResult Player::waitForFreshDeal(const std::string& when) {
     }
     return true;
   });
-  lastShot_ = watch.latest();
   if (!dealt) return dealt;
   for (int p = 0; backs_ && p < kCards; ++p) {
     if (distance(backs[p], (*backs_)[p]) >= kSamePicture) {
-      return testing::AssertionFailure() << cardName(p) << " " << when << " shows another back than at the start";
+      return testing::AssertionFailure()
+             << cardName(p) << " " << when << " shows another back than at the start";
     }
   }
   backs_ = backs;
@@ -68,22 +68,23 @@ testing::AssertionResult Player::clickUntilItTurns(int p) {
     }
     if (!game_.running()) return testing::AssertionFailure() << "the game ended";
   }
+  const std::string shot = game_.save(game_.shot(), "gave-up-click-" + std::to_string(p));
   return testing::AssertionFailure() << cardName(p) << " did not start turning in " << kSinking.count()
-                                     << " s of clicking it; last screen: " << game_.save(game_.shot(), "gave-up-click-" + std::to_string(p));
+                                     << " s of clicking it; last screen: " << shot;
 }
 
 testing::AssertionResult Player::turnFirst(int p, Signature& face) {
   if (auto clicked = clickUntilItTurns(p); !clicked) return clicked;
   StillWatch watch({cardArea(p)});
-  auto up = game_.waitFor(cardName(p) + " to lie face up", kStep,
-                          [&] { return watch.feed(game_.shot(cardArea(p))) && showsFace(watch.latest(), p); });
-  lastShot_ = watch.latest();
-  if (up) face = signatureOf(lastShot_, cardMiddle(p));
+  auto up = game_.waitFor(cardName(p) + " to lie face up", kStep, [&] {
+    return watch.feed(game_.shot(cardArea(p))) && showsFace(watch.latest(), p);
+  });
+  if (up) face = signatureOf(watch.latest(), cardMiddle(p));
   return up;
 }
 
-testing::AssertionResult Player::turnSecond(int first, int second, const Signature& firstFace, bool expectPair,
-                                            PairMemory& memory) {
+testing::AssertionResult Player::turnSecond(int first, int second, const Signature& firstFace,
+                                            bool expectPair, PairMemory& memory) {
   if (auto clicked = clickUntilItTurns(second); !clicked) return clicked;
   ++tries_;
   const std::string which = pairName(first, second);
@@ -112,8 +113,9 @@ testing::AssertionResult Player::turnSecond(int first, int second, const Signatu
   }
   // Both sink alike, so the second card must show the same picture at (nearly) the first one's height.
   if (!sunkTop(seen, second, firstFace, *sunk + 0.1, *sunk - 0.1)) {
-    return testing::AssertionFailure() << which << " sink though their pictures differ; screen: "
-                                       << game_.save(seen, "fault-unlike-pair");
+    return testing::AssertionFailure()
+           << which
+           << " sink though their pictures differ; screen: " << game_.save(seen, "fault-unlike-pair");
   }
   saveOnce(savedPair_, "revealed-pair");
   auto gone = waitUntilSunkAway(first, second, firstFace);
@@ -131,32 +133,30 @@ bool Player::showsBack(const Image& s, int p) const {
 testing::AssertionResult Player::waitUntilTurnedBack(int first, int second) {
   const Box both = unite(cardArea(first), cardArea(second));
   StillWatch watch({cardArea(first), cardArea(second)});
-  auto back = game_.waitFor(pairName(first, second) + " to turn back", kStep, [&] {
-    return watch.feed(game_.shot(both)) && showsBack(watch.latest(), first) && showsBack(watch.latest(), second);
+  return game_.waitFor(pairName(first, second) + " to turn back", kStep, [&] {
+    return watch.feed(game_.shot(both)) && showsBack(watch.latest(), first) &&
+           showsBack(watch.latest(), second);
   });
-  lastShot_ = watch.latest();
-  return back;
 }
 
-// The pair sinks towards the middle of the screen and shrinks; its own places end up still, showing neither its
-// face nor a back. (It may sink on out of sight under other cards: the next click waits for that.)
+// The pair sinks towards the middle of the screen and shrinks; its own places end up still, showing neither
+// its face nor a back. (It may sink on out of sight under other cards: the next click waits for that.)
 testing::AssertionResult Player::waitUntilSunkAway(int first, int second, const Signature& face) {
   const Box both = unite(cardArea(first), cardArea(second));
   StillWatch watch({cardArea(first), cardArea(second)});
   const auto start = Clock::now();
-  auto gone = game_.waitFor(pairName(first, second) + " to sink away", kSinking, kSlowPoll, [&] {
+  return game_.waitFor(pairName(first, second) + " to sink away", kSinking, kSlowPoll, [&] {
     const bool still = watch.feed(game_.shot(both));
     if (Clock::now() - start > std::chrono::seconds(2)) saveOnce(savedSinking_, "pair-sinking");
     if (!still) return false;
     for (int p : {first, second}) {
-      if (distance(signatureOf(watch.latest(), cardMiddle(p)), face) < kSamePicture || showsBack(watch.latest(), p)) {
+      if (distance(signatureOf(watch.latest(), cardMiddle(p)), face) < kSamePicture ||
+          showsBack(watch.latest(), p)) {
         return false;
       }
     }
     return true;
   });
-  lastShot_ = watch.latest();
-  return gone;
 }
 
 void Player::saveOnce(bool& done, const std::string& name) {

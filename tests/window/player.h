@@ -14,7 +14,8 @@
 
 namespace window_test {
 
-// A turn takes 180 frames; a pair sinks for about 1900 frames; both far shorter than this even on a busy machine.
+// A turn takes 180 frames; a pair sinks for about 1900 frames; both far shorter than this even on a busy
+// machine.
 inline constexpr Seconds kStep(60);
 inline constexpr Seconds kSinking(120);
 
@@ -28,18 +29,16 @@ class Player {
   // Turns one card and waits until it lies face up and still; gives its coat of arms.
   testing::AssertionResult turnFirst(int p, Signature& face);
 
-  // Turns the second card of a try, sees whether the two sink as a pair (then both must show `firstFace`) or stay
-  // up, and waits until they have sunk away or turned back. A pair seen alike before must sink.
+  // Turns the second card of a try, sees whether the two sink as a pair (then both must show `firstFace`) or
+  // stay up, and waits until they have sunk away or turned back. A pair seen alike before must sink.
   testing::AssertionResult turnSecond(int first, int second, const Signature& firstFace, bool expectPair,
                                       PairMemory& memory);
 
   int tries() const { return tries_; }
-  // The last screen a wait looked at.
-  const Image& lastShot() const { return lastShot_; }
 
  private:
-  // Clicks are dropped while anything moves (a pair may still sink out of sight, under other cards), so a player
-  // clicks again until the card starts to turn.
+  // Clicks are dropped while anything moves (a pair may still sink out of sight, under other cards), so a
+  // player clicks again until the card starts to turn.
   testing::AssertionResult clickUntilItTurns(int p);
   bool showsBack(const Image& s, int p) const;
   testing::AssertionResult waitUntilTurnedBack(int first, int second);
@@ -49,7 +48,6 @@ class Player {
 
   GameSession& game_;
   std::optional<std::array<Signature, kCards>> backs_;
-  Image lastShot_;
   int tries_ = 0;
   bool savedPair_ = false;
   bool savedMismatch_ = false;

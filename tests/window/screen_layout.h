@@ -20,8 +20,8 @@ constexpr double pixelsPerUnit(double y) { return 512.0 / (5.0 - y); }
 inline constexpr int kCards = 20;
 inline constexpr double kCardTop = -0.9;  // top faces of cards and menu buttons
 
-// Card p with its top face at height `top`: five to a row, card 0 at the bottom right, card 19 at the top left.
-// A sinking card (lower top) shows smaller and nearer the middle of the screen.
+// Card p with its top face at height `top`: five to a row, card 0 at the bottom right, card 19 at the top
+// left. A sinking card (lower top) shows smaller and nearer the middle of the screen.
 constexpr Point cardCentre(int p, double top = kCardTop) {
   const int column = p % 5;
   const int row = p / 5;
@@ -42,9 +42,8 @@ inline constexpr Point kQuestionPanel = project(0.0, kQuestionTop, -1.0);
 inline constexpr Point kYesTile = project(0.8, kQuestionTop, 0.1);
 inline constexpr Point kNoTile = project(-0.8, kQuestionTop, 0.1);
 
-// Settings: "Vissza" above, the backdrop tile on the left and the card-back tile on the right (same height as questions).
+// Settings: "Vissza" above, the backdrop tile on the left (same height as the questions' tiles).
 inline constexpr Point kSettingsBack = project(0.0, kCardTop, -2.2);
 inline constexpr Point kBackdropTile = project(1.0, kQuestionTop, 0.1);
-inline constexpr Point kCardBackTile = project(-1.0, kQuestionTop, 0.1);
 
 }  // namespace window_test

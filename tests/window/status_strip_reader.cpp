@@ -1,4 +1,4 @@
-// The strip is a 256x32 image (red, white 8x8 text at (1, 4)) stretched onto the box; we redraw and stretch it alike.
+// The strip is a 256x32 image (red, white 8x8 text at (1, 4)) stretched onto its box: redrawn here alike.
 #include "status_strip_reader.h"
 
 #include <algorithm>

@@ -13,8 +13,8 @@ std::optional<Box> findStrip(const Image& screen);
 
 struct TriesReading {
   int tries = -1;
-  double score = 0.0;        // mean green-channel difference of the best match, 0..255
-  double runnerUp = 0.0;     // the same for the second best count
+  double score = 0.0;     // mean green-channel difference of the best match, 0..255
+  double runnerUp = 0.0;  // the same for the second best count
 };
 
 // The count among 0..maxTries whose "Probak: N Ido (mp): " matches the strip best.

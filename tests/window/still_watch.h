@@ -11,7 +11,8 @@ namespace window_test {
 class StillWatch {
  public:
   // A turning or sinking card changes every frame; `quiet` spans several frames even at a low frame rate.
-  explicit StillWatch(std::vector<Box> boxes, std::chrono::milliseconds quiet = std::chrono::milliseconds(250))
+  explicit StillWatch(std::vector<Box> boxes,
+                      std::chrono::milliseconds quiet = std::chrono::milliseconds(250))
       : boxes_(std::move(boxes)), quiet_(quiet) {}
 
   // Takes a new shot; true once the boxes have looked the same for `quiet`.

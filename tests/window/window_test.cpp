@@ -1,7 +1,6 @@
-// The game's window as the X server sees it: size and place, close requests, leaving with K, the main menu's look.
-#include <gtest/gtest.h>
-
+// The window as the X server sees it: size and place, close requests, leaving with K, the main menu.
 #include <X11/keysym.h>
+#include <gtest/gtest.h>
 
 #include <thread>
 
@@ -38,7 +37,8 @@ TEST_P(WindowPlacement, ClientAreaIs1024x768AtItsPlace) {
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,
                          testing::Values(Placement{1024, 768, 0, 0}, Placement{1280, 1024, 128, 128}),
                          [](const auto& info) {
-                           return std::to_string(info.param.screenWidth) + "x" + std::to_string(info.param.screenHeight);
+                           return std::to_string(info.param.screenWidth) + "x" +
+                                  std::to_string(info.param.screenHeight);
                          });
 
 TEST(GameWindow, CloseRequestIsIgnored) {

@@ -15,7 +15,8 @@ namespace window_test {
 
 namespace {
 
-// Windows can vanish between our calls (the game may end at any time): an X error must not end the test program.
+// Windows can vanish between our calls (the game may end at any time): an X error must not end the test
+// program.
 int ignoreXError(Display*, XErrorEvent*) { return 0; }
 
 void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
@@ -47,13 +48,11 @@ XClient::XClient(const std::string& display) {
   if (display_ == nullptr) throw std::runtime_error("cannot open X display " + display);
   XSetErrorHandler(&ignoreXError);
   int event = 0, error = 0, major = 0, minor = 0;
-  if (!XTestQueryExtension(display_, &event, &error, &major, &minor)) throw std::runtime_error("no XTEST on " + display);
+  if (!XTestQueryExtension(display_, &event, &error, &major, &minor))
+    throw std::runtime_error("no XTEST on " + display);
 }
 
 XClient::~XClient() { XCloseDisplay(display_); }
-
-int XClient::screenWidth() const { return DisplayWidth(display_, DefaultScreen(display_)); }
-int XClient::screenHeight() const { return DisplayHeight(display_, DefaultScreen(display_)); }
 
 std::optional<Window> XClient::findWindow(const std::string& title) {
   return search(display_, DefaultRootWindow(display_), title);
@@ -64,8 +63,9 @@ std::optional<WindowPlace> XClient::place(Window window) {
   if (XGetWindowAttributes(display_, window, &a) == 0) return std::nullopt;
   int x = 0, y = 0;
   Window child = 0;
-  if (!XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child)) return std::nullopt;
-  return WindowPlace{x, y, a.width, a.height, a.map_state == IsViewable};
+  if (!XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child))
+    return std::nullopt;
+  return WindowPlace{x, y, a.width, a.height};
 }
 
 void XClient::focus(Window window) {
@@ -136,15 +136,19 @@ Image XClient::capture(Window window, std::optional<Box> part) {
   if (shot == nullptr) return {};
   // Xvfb at depth 24 uses 0xRRGGBB masks.
   const unsigned long redMask = shot->red_mask, greenMask = shot->green_mask, blueMask = shot->blue_mask;
-  // The common 32-bit little-endian layout is read directly: XGetPixel is slow for the many shots a game takes.
+  // The common 32-bit little-endian layout is read directly: XGetPixel is slow for the many shots a game
+  // takes.
   const bool packed = shot->bits_per_pixel == 32 && shot->byte_order == LSBFirst;
   for (int y = 0; y < y1 - y0; ++y) {
-    const auto* row = reinterpret_cast<const unsigned char*>(shot->data) + static_cast<long>(y) * shot->bytes_per_line;
+    const auto* row =
+        reinterpret_cast<const unsigned char*>(shot->data) + static_cast<long>(y) * shot->bytes_per_line;
     for (int x = 0; x < x1 - x0; ++x) {
-      const unsigned long p = packed ? static_cast<unsigned long>(row[4 * x]) | (row[4 * x + 1] << 8) | (row[4 * x + 2] << 16)
-                                     : XGetPixel(shot, x, y);
-      out.set(x0 + x, y0 + y, {static_cast<int>((p & redMask) >> 16), static_cast<int>((p & greenMask) >> 8),
-                               static_cast<int>(p & blueMask)});
+      const unsigned long p =
+          packed ? static_cast<unsigned long>(row[4 * x]) | (row[4 * x + 1] << 8) | (row[4 * x + 2] << 16)
+                 : XGetPixel(shot, x, y);
+      out.set(x0 + x, y0 + y,
+              {static_cast<int>((p & redMask) >> 16), static_cast<int>((p & greenMask) >> 8),
+               static_cast<int>(p & blueMask)});
     }
   }
   XDestroyImage(shot);

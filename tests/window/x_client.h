@@ -1,4 +1,4 @@
-// The test's own X connection: finds the game's window, reads its place, gives focus, sends XTEST input, takes shots.
+// The test's own X connection: finds the game's window, gives focus, sends XTEST input, takes shots.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -15,7 +15,6 @@ struct WindowPlace {
   int y = 0;
   int width = 0;
   int height = 0;
-  bool viewable = false;
 };
 
 class XClient {
@@ -26,9 +25,6 @@ class XClient {
   XClient(const XClient&) = delete;
   XClient& operator=(const XClient&) = delete;
 
-  int screenWidth() const;
-  int screenHeight() const;
-
   // A viewable window titled `title` anywhere under the root, if one exists now.
   std::optional<Window> findWindow(const std::string& title);
   // Nothing when the window has gone.
@@ -37,7 +33,8 @@ class XClient {
   void focus(Window window);
   bool hasFocus(Window window);
 
-  // Pointer and button input through XTEST, in root coordinates; the game only sees a press held over a frame.
+  // Pointer and button input through XTEST, in root coordinates; the game only sees a press held over a
+  // frame.
   void movePointer(int rootX, int rootY);
   void click(int rootX, int rootY);
   void pressKey(unsigned long keysym);
@@ -47,8 +44,8 @@ class XClient {
   // What a window manager sends for the close box.
   void sendDeleteRequest(Window window);
 
-  // The window's client area as the screen shows it, read only inside `part` (the rest stays black: reading less is
-  // faster); empty if the window has gone.
+  // The window's client area as the screen shows it, read only inside `part` (the rest stays black: reading
+  // less is faster); empty if the window has gone.
   Image capture(Window window, std::optional<Box> part = std::nullopt);
 
  private:
