@@ -2,6 +2,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <thread>
 
 #include "game_session.h"
@@ -17,6 +18,11 @@ struct Placement {
   int x;
   int y;
 };
+
+// Read by test listings and failure messages.
+void PrintTo(const Placement& p, std::ostream* out) {
+  *out << p.screenWidth << "x" << p.screenHeight << " screen, window at (" << p.x << ", " << p.y << ")";
+}
 
 class WindowPlacement : public testing::TestWithParam<Placement> {};
 
