@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once plain (real-window tests
-# included), once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# included), once more under AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes picture decoding briefly.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -14,4 +14,6 @@ cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCIMERPAR_S
 cmake --build "$root/build-sanitize" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" -LE real-window
+
+"$root/fuzz/build-and-run.sh" -max_total_time=30
 echo "All tests passed."

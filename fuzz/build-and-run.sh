@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the picture fuzzer with clang in build-fuzz and runs it over the seeds, the found cases and the game's
+# pictures; any crash, leak, hang, broken promise or printed word fails. Arguments go to libFuzzer
+# (default: -max_total_time=30).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build-fuzz"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCIMERPAR_FUZZ=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target picture_fuzzer
+
+# New inputs go to a corpus in the build folder; the committed ones stay as they are.
+corpus="$build/fuzz-corpus"
+findings="$build/fuzz-findings"
+mkdir -p "$corpus" "$findings"
+[ $# -gt 0 ] || set -- -max_total_time=30
+if ! "$build/fuzz/picture_fuzzer" -timeout=5 -detect_leaks=1 -dict="$root/fuzz/picture.dict" \
+  -artifact_prefix="$findings/" "$@" "$corpus" "$root/fuzz/seeds" "$root/fuzz/regressions" "$root/assets"; then
+  echo "The picture fuzzer found a fault; the input is in $findings." >&2
+  exit 1
+fi
