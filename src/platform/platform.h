@@ -80,6 +80,9 @@ class Platform {
   void flipFrame();
   [[noreturn]] void endProgram(int status);
 
+  // Whether openScreen made its window.
+  bool windowIsOpen() const { return windowOpen_; }
+
   // Pixel memory of an image, top row first; null for none.
   const std::uint32_t* imagePixels(ImageHandle image) const;
   int imageWidth(ImageHandle image) const;

@@ -1,4 +1,6 @@
 // The program: the SDL window and OpenGL engine wired under the game, which runs until K or exit.
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -27,7 +29,15 @@ int main(int, char** argv) {
   const std::string title = std::filesystem::path(argv[0] ? argv[0] : "cimerpar").stem().string();
   auto backend = platform::makeSdlBackend(title);
   platform::Platform platformServices(*backend);
-  engine::Engine engine({decodePicture, findPictureRoot(platform::executableDirectory()), true, engine::makeGlRenderer});
+  // The renderer starts right after the window is opened; without a window there is nothing to play on.
+  auto makeRenderer = [&platformServices]() -> std::unique_ptr<engine::Renderer> {
+    if (!platformServices.windowIsOpen()) {
+      std::fputs("cimerpar: the 1024x768 OpenGL window could not be opened\n", stderr);
+      std::exit(1);
+    }
+    return engine::makeGlRenderer();
+  };
+  engine::Engine engine({decodePicture, findPictureRoot(platform::executableDirectory()), true, makeRenderer});
   Game game(engine, platformServices);
   runGame(game);
 }
