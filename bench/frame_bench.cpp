@@ -87,7 +87,7 @@ double processAgeSeconds() {
 int startUpChild(bool wholeGame) {
   auto backend = platform::makeSdlBackend("cimerpar");
   platform::Platform services(*backend);
-  engine::Engine engine({decode, pictureRoot(), true, engine::makeGlRenderer});
+  engine::Engine engine({decode, pictureRoot(), engine::makeGlRenderer});
   Game g(engine, services);
   if (wholeGame) {
     startUp(g);
@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
   double backdropFps = 0;
   double gameFps = 0;
   {
-    engine::Engine engine({decode, pictureRoot(), true, engine::makeGlRenderer});
+    engine::Engine engine({decode, pictureRoot(), engine::makeGlRenderer});
     engine.Graphics3D(1024, 768, 0, 0, 60);
     const Handle camera = engine.CreateCamera(0);
     engine.CameraViewport(camera, 0, 0, 1024, 768);
@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
     });
   }
   {
-    engine::Engine engine({decode, pictureRoot(), true, engine::makeGlRenderer});
+    engine::Engine engine({decode, pictureRoot(), engine::makeGlRenderer});
     Game g(engine, services);
     startUp(g);
     startGame(g);

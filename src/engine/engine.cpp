@@ -1,8 +1,6 @@
 // The Engine's life: start, the graphics mode, world steps, drawing and inspection.
 #include "engine/engine.h"
 
-#include <stdexcept>
-
 #include "engine/engine_state.h"
 #include "engine/frame_builder.h"
 
@@ -35,8 +33,7 @@ void Engine::Graphics3D(int width, int height, int, int, int) {
   EngineState& s = *state_;
   s.windowWidth = width;
   s.windowHeight = height;
-  if (!s.config.openGL || s.renderer) return;
-  if (!s.config.makeRenderer) throw std::logic_error("EngineConfig::openGL needs makeRenderer");
+  if (!s.config.makeRenderer || s.renderer) return;
   s.renderer = s.config.makeRenderer();
   // Buffers made before the renderer started go to it now; pictures wait until they are first shown.
   for (auto& [handle, texture] : s.textures.records) {

@@ -33,8 +33,7 @@ using RendererFactory = std::function<std::unique_ptr<Renderer>()>;
 struct EngineConfig {
   PictureDecoder decoder;      // may be empty: every load then gives the placeholder
   std::string pictureRoot;     // relative texture paths are resolved against it
-  bool openGL = false;         // true: Graphics3D starts the OpenGL renderer on the current context
-  RendererFactory makeRenderer;  // required when openGL is true
+  RendererFactory makeRenderer;  // empty: nothing is drawn (headless); else Graphics3D starts it
 };
 
 class Engine {

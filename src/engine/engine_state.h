@@ -14,7 +14,7 @@ namespace engine {
 
 struct EngineState {
   EngineConfig config;
-  std::unique_ptr<Renderer> renderer;  // set by Graphics3D when openGL is on
+  std::unique_ptr<Renderer> renderer;  // set by Graphics3D when there is a factory
   int windowWidth = 0;
   int windowHeight = 0;
   Handle lastHandle = 0;               // entities and textures share one count, so handles never meet

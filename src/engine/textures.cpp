@@ -16,7 +16,7 @@ Handle addTexture(EngineState& s, Picture picture, bool mipmapped) {
   // Pictures wait for their first showing (RenderWorld); buffers go to the renderer at once.
   if (s.renderer && !mipmapped) {
     texture.rendererId = s.renderer->addTexture(picture, mipmapped);
-  } else if (s.config.openGL) {
+  } else if (s.config.makeRenderer) {
     texture.waiting = std::move(picture);
   }
   return handle;

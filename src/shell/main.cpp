@@ -37,7 +37,7 @@ int main(int, char** argv) {
     }
     return engine::makeGlRenderer();
   };
-  engine::Engine engine({decodePicture, findPictureRoot(platform::executableDirectory()), true, makeRenderer});
+  engine::Engine engine({decodePicture, findPictureRoot(platform::executableDirectory()), makeRenderer});
   Game game(engine, platformServices);
   runGame(game);
 }

@@ -46,7 +46,6 @@ class RecordingRenderer : public Renderer {
 inline EngineConfig recordingConfig(const std::shared_ptr<Recording>& recording, PictureDecoder decoder = {}) {
   EngineConfig config;
   config.decoder = std::move(decoder);
-  config.openGL = true;
   config.makeRenderer = [recording] { return std::make_unique<RecordingRenderer>(recording); };
   return config;
 }

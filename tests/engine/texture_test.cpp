@@ -144,13 +144,6 @@ TEST(TextureLoading, BuffersReachTheRendererAtOncePicturesWhenFirstShown) {
                                                          ElementsAre(0xFF112233u, 0xFF445566u)));
 }
 
-TEST(TextureLoading, OpenGLWithoutARendererFactoryIsRefused) {
-  EngineConfig config;
-  config.openGL = true;
-  Engine engine(std::move(config));
-  EXPECT_THROW(engine.Graphics3D(1024, 768, 0, 0, 60), std::logic_error);
-}
-
 TEST(Textures, BufferTexturesAreBlankUnmipmappedAndTakeEveryUpdate) {
   auto recording = std::make_shared<Recording>();
   Engine engine(recordingConfig(recording));

@@ -20,7 +20,7 @@ class HeadlessGame {
  public:
   // decoder may be empty: every picture is then the engine's placeholder, which the logic never notices.
   explicit HeadlessGame(engine::PictureDecoder decoder = {}, std::string pictureRoot = "")
-      : engine_({std::move(decoder), std::move(pictureRoot), false, {}}), game(engine_, platform) {
+      : engine_({std::move(decoder), std::move(pictureRoot), {}}), game(engine_, platform) {
     platform::InputState& in = platform.input();
     in.focus = true;
     in.inside = true;

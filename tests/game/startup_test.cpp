@@ -35,7 +35,7 @@ TEST(StartUp, RunsItsStepsInOrder) {
                            recorder.calls.push_back("decode " + path);
                            return false;
                          },
-                         "", false, {}});
+                         "", {}});
   Game g(engine, services);
   startUp(g);
 
