@@ -48,6 +48,8 @@ pid_t startChild(const ChildSpec& spec) {
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
+  // Also here, so the group exists before the parent may signal it.
+  setpgid(pid, pid);
   return pid;
 }
 
@@ -70,7 +72,7 @@ void killChild(pid_t pid) {
   if (pid <= 0) return;
   int status = 0;
   if (waitpid(pid, &status, WNOHANG) != 0) return;
-  kill(pid, SIGKILL);
+  kill(-pid, SIGKILL);
   waitpid(pid, &status, 0);
 }
 

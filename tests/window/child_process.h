@@ -25,7 +25,8 @@ pid_t startChild(const ChildSpec& spec);
 // running.
 std::optional<int> waitChild(pid_t pid, std::chrono::milliseconds limit);
 
-// Kills the child with SIGKILL and reaps it, if it still runs.
+// Kills the child and whatever it started in its process group with SIGKILL (a tracer's tracees would
+// outlive it), and reaps the child, if it still runs.
 void killChild(pid_t pid);
 
 // Sends `signal`, waits up to two seconds, then kills; reaps the child.

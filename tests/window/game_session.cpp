@@ -1,12 +1,13 @@
 // Starting and ending the game under Xvfb, and the waits and shots the tests share.
 #include "game_session.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "child_process.h"
+#include "still_watch.h"
 
 namespace window_test {
 
@@ -23,30 +24,30 @@ void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 
 }  // namespace
 
-GameSession::GameSession(int screenWidth, int screenHeight)
+GameSession::GameSession(int screenWidth, int screenHeight, const GameLaunch& launch)
     : xvfb_(std::make_unique<XvfbServer>(screenWidth, screenHeight)),
       x_(std::make_unique<XClient>(xvfb_->display())),
       shotFolder_(std::string(CIMERPAR_BINARY_DIR) + "/window-test-shots/" + currentTestName()) {
   fs::remove_all(shotFolder_);
   fs::create_directories(shotFolder_);
-  std::string work = (fs::temp_directory_path() / "cimerpar-window-XXXXXX").string();
-  if (mkdtemp(work.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  workFolder_ = work;
-  // An empty working folder: the game must find its pictures beside the program, not here.
-  game_ = startChild(
-      {.argv = {CIMERPAR_GAME},
-       .extraEnv = {"DISPLAY=" + xvfb_->display(), "SDL_VIDEODRIVER=x11", "LIBGL_ALWAYS_SOFTWARE=1"},
-       .workingDir = workFolder_,
-       .logPath = shotFolder_ + "/game.log",
-       .keepFd = -1});
+  std::vector<std::string> argv = launch.wrapper;
+  argv.push_back(launch.program);
+  std::vector<std::string> env = {"DISPLAY=" + xvfb_->display(), "SDL_VIDEODRIVER=x11",
+                                  "LIBGL_ALWAYS_SOFTWARE=1"};
+  env.insert(env.end(), launch.extraEnv.begin(), launch.extraEnv.end());
+  // By default an empty working folder: the game must find its pictures beside the program, not here.
+  game_ =
+      startChild({.argv = argv,
+                  .extraEnv = env,
+                  .workingDir = launch.workingDir.empty() ? workFolder_.path().string() : launch.workingDir,
+                  .logPath = shotFolder_ + "/game.log",
+                  .keepFd = -1});
 }
 
 GameSession::~GameSession() {
   killChild(game_);
   x_.reset();
   xvfb_.reset();
-  std::error_code ignored;
-  fs::remove_all(workFolder_, ignored);
 }
 
 testing::AssertionResult GameSession::waitForWindow() {
@@ -82,6 +83,13 @@ std::string GameSession::save(const Image& image, const std::string& name) {
   return path;
 }
 
+std::string GameSession::output() const {
+  std::ifstream log(shotFolder_ + "/game.log", std::ios::binary);
+  std::ostringstream text;
+  text << log.rdbuf();
+  return text.str();
+}
+
 testing::AssertionResult GameSession::waitFor(const std::string& what, Seconds limit,
                                               std::chrono::milliseconds poll,
                                               const std::function<bool()>& done) {
@@ -102,6 +110,16 @@ testing::AssertionResult GameSession::waitFor(const std::string& what, Seconds l
     std::this_thread::sleep_for(poll);
   }
   return testing::AssertionSuccess();
+}
+
+testing::AssertionResult GameSession::waitForStill(const std::string& what, Image& out,
+                                                   const std::function<bool(const Image&)>& shows, Box region,
+                                                   std::chrono::milliseconds quiet) {
+  StillWatch watch({region}, quiet);
+  auto done =
+      waitFor(what, Seconds(60), [&] { return watch.feed(shot()) && (!shows || shows(watch.latest())); });
+  out = watch.latest();
+  return done;
 }
 
 bool GameSession::running() {

@@ -12,8 +12,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "image.h"
+#include "temp_folder.h"
 #include "x_client.h"
 #include "xvfb_server.h"
 
@@ -21,10 +23,18 @@ namespace window_test {
 
 using Seconds = std::chrono::seconds;
 
+// How the game is started; the defaults run the built game in a fresh empty working folder.
+struct GameLaunch {
+  std::string program = CIMERPAR_GAME;
+  std::string workingDir;            // empty: a fresh empty folder
+  std::vector<std::string> wrapper;  // a program and its options that run the game, such as a tracer
+  std::vector<std::string> extraEnv;
+};
+
 class GameSession {
  public:
-  // Starts Xvfb with the given screen and the game in a fresh empty working folder.
-  GameSession(int screenWidth, int screenHeight);
+  // Starts Xvfb with the given screen, then the game.
+  GameSession(int screenWidth, int screenHeight, const GameLaunch& launch = {});
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -45,6 +55,10 @@ class GameSession {
   Image shot(std::optional<Box> part = std::nullopt) { return x_->capture(window_, part); }
   // Saves a PNG in this test's shot folder; returns its path.
   std::string save(const Image& image, const std::string& name);
+  // This test's folder for shots and logs.
+  const std::string& shotFolder() const { return shotFolder_; }
+  // All the game (and its wrapper, if any) has written to stdout and stderr so far.
+  std::string output() const;
 
   // Polls `done` until it holds; on giving up saves the screen as "gave-up-N.png" and names `what`.
   testing::AssertionResult waitFor(const std::string& what, Seconds limit,
@@ -55,6 +69,13 @@ class GameSession {
   testing::AssertionResult waitFor(const std::string& what, Seconds limit, std::chrono::milliseconds poll,
                                    const std::function<bool()>& done);
 
+  // Waits until `region` of the screen has stayed the same for `quiet` while `shows` (if given) holds for the
+  // screen; gives the last shot in `out`. Everything outside `region` (such as a ticking clock) may change.
+  testing::AssertionResult waitForStill(const std::string& what, Image& out,
+                                        const std::function<bool(const Image&)>& shows = {},
+                                        Box region = {0, 0, 1024, 768},
+                                        std::chrono::milliseconds quiet = std::chrono::milliseconds(250));
+
   bool running();
   // The game's exit status if it ends within `limit`.
   std::optional<int> waitExit(Seconds limit);
@@ -63,7 +84,7 @@ class GameSession {
   std::unique_ptr<XvfbServer> xvfb_;
   std::unique_ptr<XClient> x_;
   std::string shotFolder_;
-  std::string workFolder_;
+  TempFolder workFolder_;
   pid_t game_ = -1;
   std::optional<int> exitStatus_;
   Window window_ = 0;

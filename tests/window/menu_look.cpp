@@ -1,17 +1,11 @@
 // Colour checks on a main-menu screenshot.
 #include "menu_look.h"
 
-#include "screen_layout.h"
 #include "still_watch.h"
 
 namespace window_test {
 
 namespace {
-
-Box buttonMiddle(Point centre) {
-  return {centre.x - kButtonWidth / 3, centre.y - kButtonHeight / 3, 2 * kButtonWidth / 3,
-          2 * kButtonHeight / 3};
-}
 
 // The menu buttons are red tiles with light lettering: on average clearly red.
 bool looksRed(Rgb c) { return c.r > 100 && c.r > c.g + 50 && c.r > c.b + 50; }
@@ -22,6 +16,11 @@ bool looksNightSky(Rgb c) { return c.r + c.g + c.b < 3 * 90 && c.b > c.r + 10; }
 bool looksGold(Rgb c) { return c.r > 170 && c.g > 130 && c.b < 120; }
 
 }  // namespace
+
+Box buttonMiddle(Point centre) {
+  return {centre.x - kButtonWidth / 3, centre.y - kButtonHeight / 3, 2 * kButtonWidth / 3,
+          2 * kButtonHeight / 3};
+}
 
 bool isMainMenu(const Image& screen) {
   for (Point b : {kStartButton, kSettingsButton, kExitButton}) {

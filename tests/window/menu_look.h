@@ -5,8 +5,16 @@
 
 #include "game_session.h"
 #include "image.h"
+#include "screen_layout.h"
 
 namespace window_test {
+
+// Boxes that each show only one of the main menu's pictures: the backdrop at both sides, the title.
+inline constexpr Box kBackdropLeftSide{15, 15, 310, 735};
+inline constexpr Box kBackdropRightSide{700, 15, 310, 735};
+inline constexpr Box kTitleBanner{350, 103, 320, 42};
+// The middle two thirds of the menu button centred on `centre`.
+Box buttonMiddle(Point centre);
 
 // True when the three menu buttons show in their places.
 bool isMainMenu(const Image& screen);

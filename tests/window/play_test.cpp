@@ -9,7 +9,6 @@
 #include "player.h"
 #include "screen_layout.h"
 #include "status_strip_reader.h"
-#include "still_watch.h"
 
 namespace window_test {
 namespace {
@@ -41,15 +40,6 @@ void expectTries(const Image& screen, int tries, const char* when) {
                                    << reading->runnerUp;
 }
 
-testing::AssertionResult waitStill(
-    GameSession& game, const std::string& what, Image& out,
-    const std::function<bool(const Image&)>& shows = [](const Image&) { return true; }) {
-  StillWatch watch({kWholeScreen});
-  auto done = game.waitFor(what, kStep, [&] { return watch.feed(game.shot()) && shows(watch.latest()); });
-  out = watch.latest();
-  return done;
-}
-
 TEST(Play, WholeGameAsAPlayer) {
   GameSession game(1024, 768);
   ASSERT_TRUE(game.waitForWindow());
@@ -66,7 +56,7 @@ TEST(Play, WholeGameAsAPlayer) {
   if (HasFatalFailure()) return;
 
   Image question;
-  ASSERT_TRUE(waitStill(game, "a still screen with the new-game question", question));
+  ASSERT_TRUE(game.waitForStill("a still screen with the new-game question", question));
   game.save(question, "new-game-question");
   expectTries(question, player.tries(), "at the new-game question");
 
@@ -79,7 +69,7 @@ TEST(Play, WholeGameAsAPlayer) {
   const Signature beforeEsc = signatureOf(game.shot(), panel);
   game.tapKey(XK_Escape);
   Image leave;
-  ASSERT_TRUE(waitStill(game, "the leave question over the cards", leave, [&](const Image& s) {
+  ASSERT_TRUE(game.waitForStill("the leave question over the cards", leave, [&](const Image& s) {
     return distance(signatureOf(s, panel), beforeEsc) >= kSamePicture;
   }));
   game.save(leave, "leave-question");
@@ -95,7 +85,7 @@ TEST(Play, WholeGameAsAPlayer) {
 
   game.tapKey(XK_i);
   Image back;
-  ASSERT_TRUE(waitStill(game, "the main menu after leaving", back, [&](const Image& s) {
+  ASSERT_TRUE(game.waitForStill("the main menu after leaving", back, [&](const Image& s) {
     return distance(signatureOf(s, kWholeScreen), signatureOf(menu, kWholeScreen)) < kSamePicture;
   }));
 

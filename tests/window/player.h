@@ -34,12 +34,13 @@ class Player {
   testing::AssertionResult turnSecond(int first, int second, const Signature& firstFace, bool expectPair,
                                       PairMemory& memory);
 
-  int tries() const { return tries_; }
-
- private:
   // Clicks are dropped while anything moves (a pair may still sink out of sight, under other cards), so a
   // player clicks again until the card starts to turn.
   testing::AssertionResult clickUntilItTurns(int p);
+
+  int tries() const { return tries_; }
+
+ private:
   bool showsBack(const Image& s, int p) const;
   testing::AssertionResult waitUntilTurnedBack(int first, int second);
   testing::AssertionResult waitUntilSunkAway(int first, int second, const Signature& face);
