@@ -2,7 +2,6 @@
 // plays.
 #include "damaged_pictures.h"
 
-#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "card_look.h"
+#include "game_flow.h"
 #include "game_session.h"
 #include "menu_look.h"
 #include "placeholder_look.h"
@@ -28,9 +28,8 @@ namespace fs = std::filesystem;
 using NamedBoxes = std::vector<std::pair<std::string, Box>>;
 
 const Box kWholeScreen{0, 0, 1024, 768};
-// The status strip's band, and below it: its seconds change while the cards rest.
+// The status strip's band.
 const Box kStripBand{0, 0, 1024, 52};
-const Box kBelowStrip{0, 52, 1024, 716};
 
 struct Damage {
   std::string name;
@@ -88,16 +87,6 @@ class DamagedPictures : public testing::TestWithParam<Damage> {};
 bool showsAll(const Image& screen, const NamedBoxes& parts) {
   for (const auto& [name, box] : parts) {
     if (!showsPlaceholder(screen, box)) return false;
-  }
-  return true;
-}
-
-// Checkerboards look alike in coarse signatures, so the menu is compared part by part, including two places
-// where the table would show cards.
-bool looksLike(const Image& screen, const Image& menu) {
-  for (Box part : {kTitleBanner, buttonMiddle(kStartButton), buttonMiddle(kSettingsButton),
-                   buttonMiddle(kExitButton), cardMiddle(0), cardMiddle(19)}) {
-    if (distance(signatureOf(screen, part), signatureOf(menu, part)) >= kSamePicture) return false;
   }
   return true;
 }
@@ -165,23 +154,8 @@ TEST_P(DamagedPictures, StandInsShowAndTheGameStillPlays) {
   if (HasFatalFailure()) return;
   game.save(game.shot(), "after-two-tries");
 
-  Image table;
-  ASSERT_TRUE(game.waitForStill("the table at rest", table, {}, kBelowStrip));
-  game.tapKey(XK_Escape);
-  // The table was at rest: any change is the question.
-  Image leave;
-  ASSERT_TRUE(game.waitForStill(
-      "the leave question over the cards", leave,
-      [&](const Image& s) { return !s.sameIn(table, kBelowStrip); }, kBelowStrip));
-  game.save(leave, "leave-question");
-  game.tapKey(XK_i);
-  Image back;
-  ASSERT_TRUE(game.waitForStill("the main menu after leaving", back,
-                                [&](const Image& s) { return looksLike(s, menu); }));
-
-  game.x().pressKey(XK_k);
-  const std::optional<int> status = game.waitExit(Seconds(30));
-  game.x().releaseKey(XK_k);
+  ASSERT_TRUE(leaveForMainMenu(game, menu));
+  const std::optional<int> status = holdKUntilExit(game);
   ASSERT_TRUE(status.has_value()) << "the game still runs 30 s after K went down in the main menu";
   EXPECT_EQ(*status, 0);
   EXPECT_EQ(game.output(), "") << "the game printed something";

@@ -1,0 +1,50 @@
+// The leave question is told by any change over a table at rest; the status strip is left out, its clock
+// ticks.
+#include "game_flow.h"
+
+#include <X11/keysym.h>
+
+#include "card_look.h"
+#include "menu_look.h"
+#include "screen_layout.h"
+
+namespace window_test {
+
+namespace {
+
+const Box kBelowStrip{0, 52, 1024, 716};
+
+}  // namespace
+
+bool showsSameMenu(const Image& screen, const Image& menu) {
+  for (Box part : {kTitleBanner, buttonMiddle(kStartButton), buttonMiddle(kSettingsButton),
+                   buttonMiddle(kExitButton), cardMiddle(0), cardMiddle(19)}) {
+    if (distance(signatureOf(screen, part), signatureOf(menu, part)) >= kSamePicture) return false;
+  }
+  return true;
+}
+
+testing::AssertionResult leaveForMainMenu(GameSession& game, const Image& menu) {
+  Image table;
+  if (auto rest = game.waitForStill("the table at rest", table, {}, kBelowStrip); !rest) return rest;
+  game.tapKey(XK_Escape);
+  Image leave;
+  auto asked = game.waitForStill(
+      "the leave question over the cards", leave,
+      [&](const Image& s) { return !s.sameIn(table, kBelowStrip); }, kBelowStrip);
+  if (!asked) return asked;
+  game.save(leave, "leave-question");
+  game.tapKey(XK_i);
+  Image back;
+  return game.waitForStill("the main menu after leaving", back,
+                           [&](const Image& s) { return showsSameMenu(s, menu); });
+}
+
+std::optional<int> holdKUntilExit(GameSession& game) {
+  game.x().pressKey(XK_k);
+  const std::optional<int> status = game.waitExit(Seconds(30));
+  game.x().releaseKey(XK_k);
+  return status;
+}
+
+}  // namespace window_test

@@ -1,0 +1,109 @@
+// The installed game: desktop entry and icon in place, and the game finds its installed pictures from any
+// folder.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "child_process.h"
+#include "game_flow.h"
+#include "game_session.h"
+#include "menu_look.h"
+#include "placeholder_look.h"
+#include "screen_layout.h"
+#include "temp_folder.h"
+
+namespace window_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The keys of the [Desktop Entry] group.
+std::map<std::string, std::string> desktopEntry(const fs::path& file) {
+  std::map<std::string, std::string> keys;
+  std::istringstream lines(readText(file));
+  std::string group;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with('[')) {
+      group = line;
+    } else if (group == "[Desktop Entry]" && line.find('=') != std::string::npos) {
+      keys[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
+    }
+  }
+  return keys;
+}
+
+// Width and height from a PNG's header, or zeros when the file is no PNG.
+std::array<std::uint32_t, 2> pngSize(const fs::path& file) {
+  const std::string bytes = readText(file);
+  if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0)
+    return {0, 0};
+  auto bigEndian = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<std::uint8_t>(bytes[at + i]);
+    return v;
+  };
+  return {bigEndian(16), bigEndian(20)};
+}
+
+TEST(InstalledGame, DesktopEntryIconAndPicturesFoundFromAnyFolder) {
+  TempFolder prefix("cimerpar-install");
+  TempFolder logs("cimerpar-install-log");
+  const std::string log = (logs.path() / "install.log").string();
+  const pid_t install = startChild(
+      {.argv = {CIMERPAR_CMAKE, "--install", CIMERPAR_BINARY_DIR, "--prefix", prefix.path().string()},
+       .extraEnv = {},
+       .workingDir = "",
+       .logPath = log,
+       .keepFd = -1});
+  const std::optional<int> installed = waitChild(install, std::chrono::seconds(120));
+  killChild(install);
+  ASSERT_EQ(installed, 0) << "cmake --install failed:\n" << readText(log);
+
+  const fs::path share = prefix.path() / "share";
+  const auto entry = desktopEntry(share / "applications" / "cimerpar.desktop");
+  EXPECT_EQ(entry.count("Exec") ? entry.at("Exec") : "(none)", "cimerpar");
+  EXPECT_EQ(entry.count("Icon") ? entry.at("Icon") : "(none)", "cimerpar");
+  for (const char* name : {"Name[hu]", "Name[en]"}) {
+    EXPECT_FALSE(entry.count(name) ? entry.at(name).empty() : true)
+        << "no " << name << " in the desktop entry";
+  }
+  const fs::path icon = share / "icons" / "hicolor" / "256x256" / "apps" / "cimerpar.png";
+  EXPECT_EQ(pngSize(icon), (std::array<std::uint32_t, 2>{256, 256})) << icon << " is no 256x256 PNG";
+
+  // From the root folder, which holds no pictures, and with none beside the program in bin.
+  GameLaunch launch;
+  launch.program = (prefix.path() / "bin" / "cimerpar").string();
+  launch.workingDir = "/";
+  GameSession game(1024, 768, launch);
+  ASSERT_TRUE(game.waitForWindow());
+  ASSERT_TRUE(waitForMainMenu(game));
+  const Image menu = game.shot();
+  game.save(menu, "main-menu");
+  expectMainMenuLook(menu);
+  for (Box part : {kBackdropLeftSide, kBackdropRightSide, kTitleBanner, buttonMiddle(kStartButton),
+                   buttonMiddle(kSettingsButton), buttonMiddle(kExitButton)}) {
+    EXPECT_FALSE(showsPlaceholder(menu, part))
+        << "stand-in in the box x " << part.x << ", y " << part.y << ", " << part.w << "x" << part.h;
+  }
+
+  const std::optional<int> status = holdKUntilExit(game);
+  ASSERT_TRUE(status.has_value()) << "the game still runs 30 s after K went down in the main menu";
+  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(game.output(), "") << "the game printed something";
+}
+
+}  // namespace
+}  // namespace window_test
