@@ -1,5 +1,4 @@
-// The game with pictures missing or damaged: the checkerboard stand-in shows in their places, and it still
-// plays.
+// Missing or damaged pictures: the checkerboard stand-in shows in their places, and the game still plays.
 #include "damaged_pictures.h"
 
 #include <gtest/gtest.h>

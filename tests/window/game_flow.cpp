@@ -1,5 +1,4 @@
-// The leave question is told by any change over a table at rest; the status strip is left out, its clock
-// ticks.
+// The leave question is told by any change over a table at rest, the ticking status strip left out.
 #include "game_flow.h"
 
 #include <X11/keysym.h>

@@ -1,5 +1,4 @@
-// The installed game: desktop entry and icon in place, and the game finds its installed pictures from any
-// folder.
+// The installed game: desktop entry and icon in place, and its installed pictures found from any folder.
 #include <gtest/gtest.h>
 
 #include <array>
