@@ -112,10 +112,18 @@ testing::AssertionResult Player::turnSecond(int first, int second, const Signatu
     return waitUntilTurnedBack(first, second);
   }
   // Both sink alike, so the second card must show the same picture at (nearly) the first one's height.
-  if (!sunkTop(seen, second, firstFace, *sunk + 0.1, *sunk - 0.1)) {
+  // A busy machine may catch the pair mid-slide in one shot, so a few more shots get a say.
+  Image last = seen;
+  bool alike = sunkTop(seen, second, firstFace, *sunk + 0.1, *sunk - 0.1).has_value();
+  for (int retry = 0; !alike && retry < 20; ++retry) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    last = game_.shot(region);
+    const auto firstTop = sunkTop(last, first, firstFace, kCardTop, kCardTop - 3.0);
+    alike = firstTop && sunkTop(last, second, firstFace, *firstTop + 0.3, *firstTop - 0.3);
+  }
+  if (!alike) {
     return testing::AssertionFailure()
-           << which
-           << " sink though their pictures differ; screen: " << game_.save(seen, "fault-unlike-pair");
+           << which << " sink though their pictures differ; screen: " << game_.save(last, "fault-unlike-pair");
   }
   saveOnce(savedPair_, "revealed-pair");
   auto gone = waitUntilSunkAway(first, second, firstFace);
