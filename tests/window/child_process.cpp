@@ -13,25 +13,25 @@
 
 namespace window_test {
 
-pid_t startChild(const ChildSpec& spec) {
+pid_t startChild(const ChildSpec& launch) {
   // Everything the child needs is built before fork: only async-signal-safe calls after it.
   std::vector<char*> argv;
-  for (const std::string& a : spec.argv) argv.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& a : launch.argv) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   // Our own entries replace inherited ones of the same name (getenv takes the first).
   std::vector<std::string> envStrings;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
     const std::string name = entry.substr(0, entry.find('=') + 1);
-    const bool replaced = std::any_of(spec.extraEnv.begin(), spec.extraEnv.end(),
+    const bool replaced = std::any_of(launch.extraEnv.begin(), launch.extraEnv.end(),
                                       [&](const std::string& mine) { return mine.starts_with(name); });
     if (!replaced) envStrings.push_back(entry);
   }
-  envStrings.insert(envStrings.end(), spec.extraEnv.begin(), spec.extraEnv.end());
+  envStrings.insert(envStrings.end(), launch.extraEnv.begin(), launch.extraEnv.end());
   std::vector<char*> envp;
   for (const std::string& e : envStrings) envp.push_back(const_cast<char*>(e.c_str()));
   envp.push_back(nullptr);
-  const std::string log = spec.logPath.empty() ? "/dev/null" : spec.logPath;
+  const std::string log = launch.logPath.empty() ? "/dev/null" : launch.logPath;
 
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
@@ -43,8 +43,8 @@ pid_t startChild(const ChildSpec& spec) {
     dup2(in, 0);
     dup2(out, 1);
     dup2(out, 2);
-    if (spec.keepFd >= 0) fcntl(spec.keepFd, F_SETFD, 0);
-    if (!spec.workingDir.empty() && chdir(spec.workingDir.c_str()) != 0) _exit(126);
+    if (launch.keepFd >= 0) fcntl(launch.keepFd, F_SETFD, 0);
+    if (!launch.workingDir.empty() && chdir(launch.workingDir.c_str()) != 0) _exit(126);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }

@@ -19,7 +19,7 @@ struct ChildSpec {
 };
 
 // Forks and execs; the child gets its own process group so a stray signal to ours does not reach it.
-pid_t startChild(const ChildSpec& spec);
+pid_t startChild(const ChildSpec& launch);
 
 // The exit status (or 128 + signal) once the child has ended, polling until `limit`; nothing if still
 // running.
