@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages listed in debian-packages.txt that are not installed yet.
+# With no argument: the lines before the first [section]; with SECTION names: the packages of those sections.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-mapfile -t wanted < <(grep -v '^#' "$here/debian-packages.txt" | sed '/^$/d')
+sections=" $* "
+mapfile -t wanted < <(awk -v sections="$sections" '
+  /^#/ || /^[[:space:]]*$/ { next }
+  /^\[.*\]$/ { section = substr($0, 2, length($0) - 2); next }
+  (section == "" && sections == "  ") || (section != "" && index(sections, " " section " ")) { print $1 }
+' "$here/debian-packages.txt")
 missing=()
 for package in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
@@ -14,5 +20,6 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -q
-apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Other installs on the machine may hold dpkg's lock for a while: wait for it rather than fail.
+apt-get -o DPkg::Lock::Timeout=600 update -q
+apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/gl_renderer.h"
+#include "platform/fatal_message.h"
 #include "platform/picture_file.h"
 #include "platform/sdl_backend.h"
 #include "shell/frame_loop.h"
@@ -32,7 +33,7 @@ int main(int, char** argv) {
   // The renderer starts right after the window is opened; without a window there is nothing to play on.
   auto makeRenderer = [&platformServices]() -> std::unique_ptr<engine::Renderer> {
     if (!platformServices.windowIsOpen()) {
-      std::fputs("cimerpar: the 1024x768 OpenGL window could not be opened\n", stderr);
+      platform::showFatalMessage("cimerpar: the 1024x768 OpenGL window could not be opened");
       std::exit(1);
     }
     return engine::makeGlRenderer();
