@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once plain (real-window tests
-# included), once more under AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes picture decoding briefly.
+# included), once more under AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes picture decoding briefly;
+# then builds the Windows zip and tests it under Wine (scripts/windows.sh --test).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -16,4 +17,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" -LE real-window
 
 "$root/fuzz/build-and-run.sh" -max_total_time=30
+
+# The Windows build: cross-built, packed and tested under Wine; CIMERPAR_SKIP_WINDOWS=1 leaves it out.
+if [ "${CIMERPAR_SKIP_WINDOWS:-0}" != 1 ]; then
+  "$root/scripts/windows.sh" --test
+fi
 echo "All tests passed."

@@ -274,3 +274,37 @@ fi
 say "imports checked: $(x86_64-w64-mingw32-objdump -p "$stage/cimerpar.exe" | sed -n 's/^\s*DLL Name: //p' | tr '\n' ' ')"
 
 ((run_tests)) || exit 0
+
+# --- Tests under Wine ---------------------------------------------------------------------------------
+
+export "${wine_env[@]}"
+if [ ! -f "$wineprefix/system.reg" ]; then
+  t=$SECONDS
+  rm -rf "$wineprefix"
+  logged wineboot env -u DISPLAY wineboot -i
+  wineserver -w
+  say "prepared the Wine prefix in $((SECONDS - t)) s"
+fi
+
+t=$SECONDS
+say "unit and headless game tests under Wine"
+ctest --test-dir "$game" --output-on-failure -j"$jobs"
+wineserver -w
+say "unit and headless game tests took $((SECONDS - t)) s"
+
+# The smoke test is one of the Linux build's real-window tests: it drives the Windows program as it drives
+# the Linux one, from the zip unpacked into an empty folder.
+t=$SECONDS
+native="$root/build"
+if [ ! -f "$native/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+logged build-window-tests nice -n 5 cmake --build "$native" -j"$jobs" --target window_tests
+unpacked="$out/unpacked"
+rm -rf "$unpacked"
+mkdir -p "$unpacked"
+unzip -q "$zip_file" -d "$unpacked"
+say "real-window smoke test of the unpacked zip under Wine"
+CIMERPAR_WINDOWS_GAME="$unpacked/cimerpar.exe" "$native/tests/window_tests" --gtest_filter='WindowsBuild.*'
+say "smoke test took $((SECONDS - t)) s"
+say "Windows build and tests passed"

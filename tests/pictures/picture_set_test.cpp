@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,9 @@ std::vector<double> thumbnail(const platform::DecodedPicture& p, int side) {
 }
 
 TEST(PictureSet, CommittedFilesAreExactlyWhatTheGeneratorDraws) {
+#ifndef CIMERPAR_PICGEN
+  GTEST_SKIP() << "the picture generator is a tool of the Linux build; this build has none to run";
+#else
   const fs::path out = fs::temp_directory_path() / ("cimerpar-pictures-" + std::to_string(::getpid()));
   fs::remove_all(out);
   const std::string command = std::string("'") + CIMERPAR_PICGEN + "' '" + out.string() + "'";
@@ -87,6 +92,7 @@ TEST(PictureSet, CommittedFilesAreExactlyWhatTheGeneratorDraws) {
   for (const auto& entry : fs::recursive_directory_iterator(out)) generated += entry.is_regular_file();
   EXPECT_EQ(generated, names.size()) << "the generator writes files the game does not know";
   fs::remove_all(out);
+#endif
 }
 
 TEST(PictureSet, EveryPictureDecodesAtItsSizeAndOpaque) {
@@ -101,6 +107,36 @@ TEST(PictureSet, EveryPictureDecodesAtItsSizeAndOpaque) {
   const platform::DecodedPicture icon = decode("cimerpar.png");
   EXPECT_EQ(icon.width, 256);
   EXPECT_EQ(icon.height, 256);
+}
+
+// FNV-1a over each pixel's bytes, alpha first: the same number wherever the same pixels were decoded.
+std::uint64_t pixelDigest(const platform::DecodedPicture& p) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (std::uint32_t px : p.pixels)
+    for (int shift = 24; shift >= 0; shift -= 8) hash = (hash ^ ((px >> shift) & 0xff)) * 1099511628211ull;
+  return hash;
+}
+
+// Every build decodes every picture to the pixels recorded here (by the Linux build, whose decoding the
+// real-window tests judge by sight), so the Windows build shows exactly what the Linux one does. Regenerated
+// pictures print their new lines.
+TEST(PictureSet, EveryPictureDecodesToTheRecordedPixels) {
+  std::map<std::string, std::string> recorded;
+  std::ifstream table(fs::path(CIMERPAR_SOURCE_DIR) / "tests" / "pictures" / "decoded_pixels.txt");
+  for (std::string line; std::getline(table, line);)
+    if (!line.empty() && line[0] != '#') recorded[line.substr(0, line.find(' '))] = line;
+  std::vector<std::string> names;
+  for (const Expected& e : expectedPictures()) names.push_back(e.name);
+  names.push_back("cimerpar.png");
+  for (const std::string& name : names) {
+    const platform::DecodedPicture p = decode(name);
+    char digest[17];
+    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(pixelDigest(p)));
+    const std::string line =
+        name + " " + std::to_string(p.width) + "x" + std::to_string(p.height) + " " + digest;
+    EXPECT_EQ(recorded[name], line);
+  }
+  EXPECT_EQ(recorded.size(), names.size()) << "decoded_pixels.txt names pictures the game does not have";
 }
 
 // Players match arms by sight: shrunk to 16x16, any two must still differ clearly (the closest
