@@ -300,8 +300,9 @@ if [ ! -f "$native/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
 logged build-window-tests nice -n 5 cmake --build "$native" -j"$jobs" --target window_tests
-unpacked="$out/unpacked"
-rm -rf "$unpacked"
+# A folder name with accents, as a Hungarian player might give it.
+rm -rf "$out/unpacked"
+unpacked="$out/unpacked/Címerpárosító"
 mkdir -p "$unpacked"
 unzip -q "$zip_file" -d "$unpacked"
 say "real-window smoke test of the unpacked zip under Wine"

@@ -1,4 +1,5 @@
-// Decodes BMP files with SDL2_image and PNG files with libpng into 0xAARRGGBB pixels, silently, after the header checks.
+// Decodes BMP files with SDL2_image and PNG files with libpng into 0xAARRGGBB pixels, silently, after the
+// header checks.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
@@ -12,6 +13,7 @@
 
 #include "platform/picture_file.h"
 #include "platform/picture_header.h"
+#include "platform/utf8_path.h"
 
 namespace platform {
 
@@ -69,7 +71,8 @@ void readPngInput(png_structp png, png_bytep out, std::size_t count) {
 void ignorePngWarning(png_structp, png_const_charp) {}
 
 // Every object here is trivially destructible, as a libpng error jumps straight back to the setjmp.
-bool readPngRows(png_structp png, png_infop info, PngInput& input, const PictureHeader& header, png_bytepp rows) {
+bool readPngRows(png_structp png, png_infop info, PngInput& input, const PictureHeader& header,
+                 png_bytepp rows) {
   if (setjmp(png_jmpbuf(png)) != 0) return false;
   png_set_read_fn(png, &input, readPngInput);
   png_set_benign_errors(png, 0);  // a malformed picture is refused, not patched up
@@ -93,7 +96,8 @@ bool readPngRows(png_structp png, png_infop info, PngInput& input, const Picture
   }
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
-  if (png_get_rowbytes(png, info) != static_cast<std::size_t>(header.width) * sizeof(std::uint32_t)) return false;
+  if (png_get_rowbytes(png, info) != static_cast<std::size_t>(header.width) * sizeof(std::uint32_t))
+    return false;
   png_read_image(png, rows);
   png_read_end(png, nullptr);
   return true;
@@ -106,7 +110,8 @@ bool decodePng(const std::uint8_t* data, std::size_t size, const PictureHeader& 
   const auto width = static_cast<std::size_t>(header.width);
   std::vector<std::uint32_t> pixels(width * static_cast<std::size_t>(header.height));
   std::vector<png_bytep> rows(static_cast<std::size_t>(header.height));
-  for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = reinterpret_cast<png_bytep>(pixels.data() + y * width);
+  for (std::size_t y = 0; y < rows.size(); ++y)
+    rows[y] = reinterpret_cast<png_bytep>(pixels.data() + y * width);
   PngInput input{data, size, 0};
   const bool read = info != nullptr && readPngRows(png, info, input, header, rows.data());
   png_destroy_read_struct(&png, &info, nullptr);
@@ -124,17 +129,19 @@ bool decodePictureBytes(const std::uint8_t* data, std::size_t size, int maxSide,
   const std::optional<PictureHeader> header = readPictureHeader(data, size, maxSide);
   if (!header) return false;
   return header->kind == PictureHeader::Kind::Png ? decodePng(data, size, *header, out)
-                                                   : decodeBmp(data, size, *header, out);
+                                                  : decodeBmp(data, size, *header, out);
 }
 
 bool decodePictureFile(const std::string& path, int maxSide, DecodedPicture& out) {
   // The size comes from the file system, so an oversized file is refused without reading it.
+  const std::filesystem::path where = pathFromUtf8(path);
   std::error_code error;
-  const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
+  const std::uintmax_t fileSize = std::filesystem::file_size(where, error);
   if (error || fileSize > kMaxFileBytes) return false;
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(where, std::ios::binary);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(fileSize));
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return false;
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+    return false;
   return decodePictureBytes(bytes.data(), bytes.size(), maxSide, out);
 }
 

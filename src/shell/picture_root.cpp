@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/utf8_path.h"
+
 namespace {
 
 bool holdsPictureFolders(const std::filesystem::path& folder) {
@@ -19,10 +21,11 @@ bool holdsPictureFolders(const std::filesystem::path& folder) {
 std::string findPictureRoot(const std::string& executableDir) {
   if (holdsPictureFolders(".")) return "";
   if (executableDir.empty()) return "";
-  const std::filesystem::path programFolder(executableDir);
+  const std::filesystem::path programFolder = platform::pathFromUtf8(executableDir);
   // Beside the built program, then where an install puts them.
-  for (const auto& candidate : {programFolder / "assets", programFolder / ".." / "share" / "cimerpar" / "assets"}) {
-    if (holdsPictureFolders(candidate)) return candidate.lexically_normal().string();
+  for (const auto& candidate :
+       {programFolder / "assets", programFolder / ".." / "share" / "cimerpar" / "assets"}) {
+    if (holdsPictureFolders(candidate)) return platform::utf8FromPath(candidate.lexically_normal());
   }
   return "";
 }

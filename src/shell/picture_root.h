@@ -3,5 +3,6 @@
 
 #include <string>
 
-// executableDir: the program's folder, with or without a trailing separator; may be empty.
+// executableDir: the program's folder in UTF-8, with or without a trailing separator; may be empty.
+// The result is UTF-8 too.
 std::string findPictureRoot(const std::string& executableDir);
