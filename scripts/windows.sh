@@ -206,7 +206,10 @@ build_once sdl2 build_sdl2
 build_once libpng build_libpng
 build_once libepoxy build_libepoxy
 build_once googletest build_googletest
-if grep -rqs 'SDL_image' "$root/src" "$root/CMakeLists.txt"; then
+# SDL2_image only while the game still decodes through it.
+uses_sdl2_image=0
+if grep -rqs 'SDL2\?_image' "$root/src" "$root/CMakeLists.txt"; then
+  uses_sdl2_image=1
   build_once sdl2_image build_sdl2_image
 fi
 
@@ -251,17 +254,19 @@ cp /usr/share/doc/libglm-dev/copyright "$stage/licenses/GLM.txt"
 cp /usr/share/doc/libz-mingw-w64-dev/copyright "$stage/licenses/zlib.txt"
 cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/mingw-w64.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime.txt"
-if [ -f "$prefix/.built-sdl2_image" ]; then cp "$sources/libsdl2-image/LICENSE.txt" "$stage/licenses/SDL2_image.txt"; fi
+if ((uses_sdl2_image)); then cp "$sources/libsdl2-image/LICENSE.txt" "$stage/licenses/SDL2_image.txt"; fi
 for f in "$stage"/licenses/*.txt; do sed -i 's/\r*$/\r/' "$f"; done
 zip_file="$out/$name.zip"
 (cd "$stage" && zip -q -X -r "$zip_file" .)
 say "made $zip_file ($(du -k "$zip_file" | cut -f1) KiB)"
 
+headers="$(x86_64-w64-mingw32-objdump -p "$stage/cimerpar.exe")"
+imports="$(sed -n 's/^\s*DLL Name: //p' <<<"$headers")"
 # Every DLL the program imports is in the zip or one of Windows' own.
 system_dlls=" kernel32.dll user32.dll gdi32.dll msvcrt.dll advapi32.dll shell32.dll ole32.dll oleaut32.dll"
 system_dlls+=" imm32.dll winmm.dll version.dll setupapi.dll opengl32.dll "
 missing=()
-for dll in $(x86_64-w64-mingw32-objdump -p "$stage/cimerpar.exe" | sed -n 's/^\s*DLL Name: //p'); do
+for dll in $imports; do
   lower="${dll,,}"
   [[ "$system_dlls" == *" $lower "* ]] && continue
   [ -n "$(find "$stage" -maxdepth 1 -iname "$dll")" ] && continue
@@ -271,7 +276,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "windows.sh: cimerpar.exe imports DLLs that are neither in the zip nor part of Windows: ${missing[*]}" >&2
   exit 1
 fi
-say "imports checked: $(x86_64-w64-mingw32-objdump -p "$stage/cimerpar.exe" | sed -n 's/^\s*DLL Name: //p' | tr '\n' ' ')"
+# A GUI program: no console window opens beside the game.
+if ! grep -q '^Subsystem.*(Windows GUI)' <<<"$headers"; then
+  echo "windows.sh: cimerpar.exe is not a Windows GUI program" >&2
+  exit 1
+fi
+say "imports checked: $(tr '\n' ' ' <<<"$imports")"
 
 ((run_tests)) || exit 0
 
@@ -288,8 +298,14 @@ fi
 
 t=$SECONDS
 say "unit and headless game tests under Wine"
+# One Wine server with its services for the whole run, started here: each test then starts in a fraction
+# of a second, and no service started by a test holds on to CTest's output pipe after the test has ended.
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+env -u DISPLAY wine cmd /c exit </dev/null >/dev/null 2>&1
 ctest --test-dir "$game" --output-on-failure -j"$jobs"
-wineserver -w
+wineserver -k
+trap - EXIT
 say "unit and headless game tests took $((SECONDS - t)) s"
 
 # The smoke test is one of the Linux build's real-window tests: it drives the Windows program as it drives
