@@ -2,8 +2,10 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "card_look.h"
@@ -39,7 +41,9 @@ class WindowsBuild : public testing::Test {
   }
   void TearDown() override {
     // Wine's server outlives the game by a moment; the next test must not meet it on a display now gone.
-    if (windowsGame() != nullptr) EXPECT_EQ(std::system("/usr/bin/wineserver -w"), 0);
+    if (windowsGame() != nullptr) {
+      EXPECT_EQ(std::system("/usr/bin/wineserver -w"), 0);
+    }
   }
 };
 
@@ -51,6 +55,10 @@ TEST_F(WindowsBuild, PlaysFromItsUnpackedZip) {
   const Image menu = game.shot();
   game.save(menu, "main-menu");
   expectMainMenuLook(menu);
+  // The close box reaches the program as Windows' close message, which it ignores as on Linux.
+  game.x().sendDeleteRequest(game.window());
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  ASSERT_TRUE(game.running()) << "the game ended on a close request";
 
   game.click(kStartButton.x, kStartButton.y);
   Player player(game);
