@@ -210,7 +210,7 @@ TEST(DecodePicture, HostileAndMalformedHeadersAreRefusedBeforeDecoding) {
   Bytes pngLongIhdr = png;
   pngLongIhdr[11] = 14;
   Bytes bmpOddHeader = makeBmp(3, 2, kRgb, BmpLayout::BottomUp);
-  bmpOddHeader[14] = 20;
+  bmpOddHeader[14] = 100;  // between the OS/2 2.x sizes and V4
   const struct {
     const char* name;
     Bytes file;
