@@ -1,5 +1,4 @@
-// Reads the pixel rows of a BMP whose headers made sense: palette indexes, run-length streams or masked
-// pixels.
+// Reads a BMP's pixel rows: palette indexes, run-length streams or masked pixels.
 #include "platform/bmp_decoder.h"
 
 #include <vector>

@@ -1,6 +1,7 @@
-// Runs, literal stretches, row ends and jumps of the BMP run-length encodings; pixels past a row's end are
-// dropped.
+// Runs, literal stretches, row ends and jumps of BMP run-length streams; pixels past a row's end drop.
 #include "platform/bmp_rle.h"
+
+#include <utility>
 
 namespace platform {
 

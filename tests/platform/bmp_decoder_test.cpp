@@ -1,5 +1,4 @@
-// BMP files of every OS/2 and Windows layout players' tools write, checked pixel for pixel, and the kinds we
-// refuse.
+// BMP files of every OS/2 and Windows layout, checked pixel for pixel, and the kinds we refuse.
 #include "platform/bmp_decoder.h"
 
 #include <gtest/gtest.h>
