@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a Release build folder (default: build) and checks it for real: its fields and
 # files, lintian, the desktop entry and metainfo validators, the game unpacked anywhere and installed with
-# apt-get, each started from / in a real window, and a clean removal. Run as root: it installs the package.
+# apt-get, each started from / in a real window, and a clean removal. Installing needs root; others get every
+# check but the install and removal, and are told so.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -11,7 +12,6 @@ fail() {
   exit 1
 }
 
-[ "$(id -u)" -eq 0 ] || fail "installing the package needs root"
 grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" || fail "$build is no Release build folder"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 
@@ -105,6 +105,12 @@ play() {
 
 say "the unpacked package runs where it lies"
 play "$unpacked/usr/games/cimerpar"
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo
+  echo "NOT CHECKED: installing and removing the package need root; run this as root for them."
+  exit 0
+fi
 
 say "apt-get install ./$(basename "$deb")"
 if dpkg-query -W -f='${Status}' cimerpar 2>/dev/null | grep -q "ok installed"; then apt-get remove -y -q cimerpar; fi
