@@ -59,6 +59,7 @@ class Engine {
   void MoveEntity(Handle entity, float x, float y, float z);
   void TurnEntity(Handle entity, float pitch, float yaw, float roll, int global = 0);
   void RotateEntity(Handle entity, float pitch, float yaw, float roll, int global = 0);
+  // Leaves the angles as they are when the target stands where the entity stands.
   void PointEntity(Handle entity, Handle target, float roll = 0);
   void ScaleEntity(Handle entity, float x, float y, float z, int global = 0);
   void ScaleSprite(Handle sprite, float x, float y);
