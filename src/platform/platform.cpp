@@ -50,6 +50,10 @@ double Platform::randomUnit() {
 
 void Platform::flipFrame() {
   backend_.swapBuffers();
+  backend_.pumpEvents();
+  // The keys are sampled before this frame's messages apply: after focus comes back, every key reads up
+  // until the next flip samples the keyboard.
+  if (input_.focus) backend_.sampleKeys(input_.keys);
   // Button messages held back last frame come first, in their order.
   pending_.swap(heldBack_);
   heldBack_.clear();
@@ -75,7 +79,6 @@ void Platform::flipFrame() {
     applyInputEvent(input_, event);
   }
   pending_.clear();
-  if (input_.focus) backend_.sampleKeys(input_.keys);
 }
 
 void Platform::endProgram(int status) {

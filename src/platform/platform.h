@@ -51,7 +51,9 @@ class Backend {
   // 0 when the window is open.
   virtual int openWindow(int width, int height, bool fullScreen, bool openGL) = 0;
   virtual void swapBuffers() = 0;
-  // Pending messages, in order.
+  // Gathers the system's pending messages and brings the keyboard state up to date with them.
+  virtual void pumpEvents() = 0;
+  // The messages the last pumpEvents gathered, in order.
   virtual void pollEvents(std::vector<InputEvent>& out) = 0;
   // Current held state of each scancode's key (only asked while the window has focus).
   virtual void sampleKeys(std::array<bool, kKeyCount>& keys) = 0;
@@ -77,6 +79,7 @@ class Platform {
   // Coordinates round to the nearest pixel (halves away from zero); pixels off the image are skipped.
   void fillBox(ImageHandle image, float x1, float y1, float x2, float y2, std::uint32_t colour);
   void drawText(ImageHandle image, float x, float y, std::string_view text);
+  // Swaps, gathers the messages, samples the keys if the window has focus, then applies the messages.
   void flipFrame();
   [[noreturn]] void endProgram(int status);
 

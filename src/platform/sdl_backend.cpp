@@ -20,6 +20,7 @@ class SdlBackend final : public Backend {
   void swapBuffers() override {
     if (context_ != nullptr) SDL_GL_SwapWindow(window_);
   }
+  void pumpEvents() override { SDL_PumpEvents(); }
   void pollEvents(std::vector<InputEvent>& out) override;
   void sampleKeys(std::array<bool, kKeyCount>& keys) override;
   double clockSeconds() override;
@@ -80,8 +81,7 @@ void translateWindowEvent(const SDL_WindowEvent& event, std::vector<InputEvent>&
     case SDL_WINDOWEVENT_LEAVE:
       out.push_back({InputEvent::Kind::PointerLeave});
       break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:  // a restored window has focus only once it is active again
       out.push_back({InputEvent::Kind::FocusGained});
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -127,8 +127,9 @@ int SdlBackend::openWindow(int width, int height, bool fullScreen, bool openGL) 
 }
 
 void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
+  // Only what pumpEvents gathered: polling would pump again, past the keyboard state already sampled.
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) {
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     switch (event.type) {
       case SDL_MOUSEMOTION:
         out.push_back({InputEvent::Kind::PointerMove, event.motion.x, event.motion.y});

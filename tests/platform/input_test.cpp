@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
@@ -127,6 +129,7 @@ TEST_F(InputTest, AClickQuickerThanAFrameIsSeenDownForOneFrame) {
 TEST_F(InputTest, FocusLossClearsKeysAndButtonsUntilPressedAgain) {
   backend.held[platform::kKeyK] = true;
   deliver({message(Kind::FocusGained), move(1, 1), button(Kind::ButtonDown, 0), button(Kind::ButtonDown, 2)});
+  deliver({});
   EXPECT_EQ(platform.keyDown(platform::kKeyK), -1);
   EXPECT_EQ(mouse().buttons, 0b101);
 
@@ -136,9 +139,42 @@ TEST_F(InputTest, FocusLossClearsKeysAndButtonsUntilPressedAgain) {
 
   deliver({message(Kind::FocusGained), move(1, 1)});
   EXPECT_EQ(mouse().buttons, 0) << "the release happened elsewhere; no new press yet";
-  EXPECT_EQ(platform.keyDown(platform::kKeyK), -1) << "the key is really still held";
+  EXPECT_EQ(platform.keyDown(platform::kKeyK), 0) << "up until the next flip samples the keyboard";
   deliver({button(Kind::ButtonDown, 2)});
   EXPECT_EQ(mouse().buttons, 0b100);
+  EXPECT_EQ(platform.keyDown(platform::kKeyK), -1) << "the key is really still held";
+}
+
+TEST(FlipFrame, SwapsPumpsSamplesTheKeysThenAppliesTheMessages) {
+  struct Recorder : platform::HeadlessBackend {
+    std::vector<std::string> calls;
+    void swapBuffers() override { calls.push_back("swap"); }
+    void pumpEvents() override { calls.push_back("pump"); }
+    void sampleKeys(std::array<bool, platform::kKeyCount>& keys) override {
+      calls.push_back("sample");
+      HeadlessBackend::sampleKeys(keys);
+    }
+    void pollEvents(std::vector<InputEvent>& out) override {
+      calls.push_back("poll");
+      HeadlessBackend::pollEvents(out);
+    }
+  };
+  Recorder backend;
+  platform::Platform platform(backend);
+  ASSERT_EQ(platform.openScreen(1024, 768, 32, 1, 3, 0), 0);
+  platform.flipFrame();
+  EXPECT_EQ(backend.calls, (std::vector<std::string>{"swap", "pump", "poll"})) << "no focus, no sampling";
+  backend.calls.clear();
+  backend.queued = {message(Kind::FocusGained)};
+  platform.flipFrame();
+  platform.flipFrame();
+  EXPECT_EQ(backend.calls,
+            (std::vector<std::string>{"swap", "pump", "poll", "swap", "pump", "sample", "poll"}));
+  // Focus lost in a frame's messages: the keys sampled before them are cleared with the rest.
+  backend.held[platform::kKeyI] = true;
+  backend.queued = {message(Kind::FocusLost)};
+  platform.flipFrame();
+  EXPECT_EQ(platform.keyDown(platform::kKeyI), 0);
 }
 
 TEST_F(InputTest, FocusGainInTheSameFrameAsAPressKeepsOnlyLaterPresses) {
@@ -151,6 +187,7 @@ TEST_F(InputTest, KeyDownIsAPureQueryInsideTheTable) {
   platform.flipFrame();
   EXPECT_EQ(platform.keyDown(platform::kKeyEscape), 0) << "not sampled without focus";
   deliver({message(Kind::FocusGained)});
+  platform.flipFrame();
   for (int code : {0, platform::kKeyEscape, platform::kKeyI, 127}) {
     EXPECT_EQ(platform.keyDown(code), -1) << code;
     EXPECT_EQ(platform.keyDown(code), -1) << "asked twice: " << code;
