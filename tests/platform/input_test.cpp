@@ -1,9 +1,12 @@
 // The window's input rules and the frame flip, driven through the headless backend.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <exception>
+#include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "platform/headless_backend.h"
@@ -224,20 +227,46 @@ TEST(OpenScreen, PassesFlagsToTheBackendAndReportsItsAnswer) {
               (std::tuple{1024, 768, full, gl}))
         << "flags " << flags;
   }
-  Recorder refusing;
-  refusing.answer = 1;
-  platform::Platform platform(refusing);
-  EXPECT_NE(platform.openScreen(1024, 768, 32, 1, 3, 0), 0);
-  EXPECT_EQ(platform.createImage(8, 8), 0u) << "no window, no images";
+  // Each cause of failure comes back as it is, with its own one line for the player.
+  std::set<std::string_view> lines;
+  for (int cause : {platform::kNoDisplay, platform::kNoWindow, platform::kNoGlContext}) {
+    Recorder refusing;
+    refusing.answer = cause;
+    platform::Platform platform(refusing);
+    EXPECT_EQ(platform.screenStatus(), platform::kNoWindow) << "not opened yet";
+    EXPECT_EQ(platform.openScreen(1024, 768, 32, 1, 3, 0), cause);
+    EXPECT_EQ(platform.screenStatus(), cause);
+    EXPECT_EQ(platform.createImage(8, 8), 0u) << "no window, no images";
+    const std::string_view line = platform::screenFailureText(cause);
+    EXPECT_FALSE(line.empty());
+    EXPECT_EQ(line.find('\n'), std::string_view::npos);
+    lines.insert(line);
+  }
+  EXPECT_EQ(lines.size(), 3u);
+  EXPECT_TRUE(platform::screenFailureText(platform::kScreenOpen).empty());
 }
 
-TEST(EndProgram, ClosesTheWindowThenExitsWithTheStatus) {
+TEST(EndProgram, UnwindsWithTheStatusAndTheWindowClosesWithThePlatform) {
+  static_assert(!std::is_base_of_v<std::exception, platform::ProgramEnd>, "handlers of errors must not stop it");
   struct Closing : platform::HeadlessBackend {
-    void closeWindow() override { std::fputs("window closed", stderr); }
+    int closed = 0;
+    void closeWindow() override { ++closed; }
   };
   Closing backend;
-  platform::Platform platform(backend);
-  EXPECT_EXIT(platform.endProgram(3), ::testing::ExitedWithCode(3), "window closed");
+  {
+    platform::Platform platform(backend);
+    ASSERT_EQ(platform.openScreen(1024, 768, 32, 1, 3, 0), 0);
+    try {
+      platform.endProgram(3);
+    } catch (const platform::ProgramEnd& end) {
+      EXPECT_EQ(end.status, 3);
+    }
+    EXPECT_EQ(backend.closed, 0) << "the window outlives what still draws into it";
+  }
+  EXPECT_EQ(backend.closed, 1);
+
+  platform::Platform neverOpened(backend);
+  EXPECT_THROW(neverOpened.endProgram(0), platform::ProgramEnd);
 }
 
 TEST(ClockSeconds, IsTheBackendClock) {
