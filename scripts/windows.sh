@@ -33,8 +33,8 @@ logged() {
   fi
 }
 
-"$root/scripts/install-deps.sh"
-"$root/scripts/install-deps.sh" windows
+# The Linux build's sections too: CMake, GLM's and GoogleTest's sources, and the real-window tests.
+"$root/scripts/install-deps.sh" build test windows
 mkdir -p "$out" "$prefix" "$logs"
 
 # --- Sources: Debian's source packages, through a source list of our own ---------------------------------

@@ -3,9 +3,17 @@
 
 namespace engine {
 
-// Compiles and links it on the current context; throws std::runtime_error with the log when that fails.
-// Attributes: 0 position, 1 normal, 2 uv. Uniforms: uClipFromModel, uUv, uTowardCamera, uTowardLight,
-// uPicture (texture unit 0).
-unsigned int buildGlProgram();
+struct ShaderSources {
+  const char* vertex;
+  const char* fragment;
+};
+
+// The game's own shaders. Attributes: 0 position, 1 normal, 2 uv. Uniforms: uClipFromModel, uUv,
+// uTowardCamera, uTowardLight, uPicture (texture unit 0).
+ShaderSources gameShaders();
+
+// Compiles and links them on the current context; throws RendererFailure with one line naming the stage
+// and the first line of its log when that fails.
+unsigned int buildGlProgram(const ShaderSources& sources);
 
 }  // namespace engine

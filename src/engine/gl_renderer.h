@@ -3,10 +3,12 @@
 
 #include <memory>
 
+#include "engine/gl_program.h"
 #include "engine/renderer.h"
 
 namespace engine {
 
-std::unique_ptr<Renderer> makeGlRenderer();
+// Throws RendererFailure when the shaders do not build; tests feed it broken ones.
+std::unique_ptr<Renderer> makeGlRenderer(const ShaderSources& shaders = gameShaders());
 
 }  // namespace engine

@@ -84,7 +84,8 @@ TEST_F(WindowsBuild, NoWindowShowsTheReasonInAMessageBox) {
   const std::optional<int> status = game.waitExit(Seconds(30));
   ASSERT_TRUE(status.has_value()) << "the program still runs 30 s after the message box was answered";
   EXPECT_EQ(*status, 1);
-  EXPECT_NE(game.output().find("cimerpar: the 1024x768 OpenGL window could not be opened"), std::string::npos)
+  EXPECT_NE(game.output().find("cimerpar: there is no display to open the game's window on"),
+            std::string::npos)
       << game.output();
 }
 

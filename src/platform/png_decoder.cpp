@@ -1,57 +1,16 @@
-// Decodes BMP files with SDL2_image and PNG files with libpng into 0xAARRGGBB pixels, silently, after the
-// header checks.
-#include <SDL.h>
-#include <SDL_image.h>
+// Decodes PNG files with libpng into 0xAARRGGBB pixels, silently, after the header checks.
+#include "platform/png_decoder.h"
+
 #include <png.h>
 
 #include <bit>
 #include <csetjmp>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-
-#include "platform/picture_file.h"
-#include "platform/picture_header.h"
-#include "platform/utf8_path.h"
+#include <vector>
 
 namespace platform {
 
 namespace {
-
-// Far above any picture the game may take, far below what would hurt to hold in memory.
-constexpr std::size_t kMaxFileBytes = 64u << 20;
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-bool copyPixels(SDL_Surface* surface, DecodedPicture& out) {
-  if (SDL_LockSurface(surface) != 0) return false;
-  const auto width = static_cast<std::size_t>(surface->w);
-  const auto height = static_cast<std::size_t>(surface->h);
-  std::vector<std::uint32_t> pixels(width * height);
-  const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
-  for (std::size_t y = 0; y < height; ++y) {
-    std::memcpy(pixels.data() + y * width, rows + y * static_cast<std::size_t>(surface->pitch),
-                width * sizeof(std::uint32_t));
-  }
-  SDL_UnlockSurface(surface);
-  out.width = surface->w;
-  out.height = surface->h;
-  out.pixels = std::move(pixels);
-  return true;
-}
-
-bool decodeBmp(const std::uint8_t* data, std::size_t size, const PictureHeader& header, DecodedPicture& out) {
-  SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
-  if (stream == nullptr) return false;
-  SurfacePtr decoded(IMG_LoadTyped_RW(stream, 1, "BMP"));
-  if (!decoded || decoded->w != header.width || decoded->h != header.height) return false;
-  SurfacePtr argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  return argb && copyPixels(argb.get(), out);
-}
 
 struct PngInput {
   const std::uint8_t* data;
@@ -103,6 +62,8 @@ bool readPngRows(png_structp png, png_infop info, PngInput& input, const Picture
   return true;
 }
 
+}  // namespace
+
 bool decodePng(const std::uint8_t* data, std::size_t size, const PictureHeader& header, DecodedPicture& out) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failPng, ignorePngWarning);
   if (png == nullptr) return false;
@@ -120,29 +81,6 @@ bool decodePng(const std::uint8_t* data, std::size_t size, const PictureHeader& 
   out.height = header.height;
   out.pixels = std::move(pixels);
   return true;
-}
-
-}  // namespace
-
-bool decodePictureBytes(const std::uint8_t* data, std::size_t size, int maxSide, DecodedPicture& out) {
-  if (size > kMaxFileBytes) return false;
-  const std::optional<PictureHeader> header = readPictureHeader(data, size, maxSide);
-  if (!header) return false;
-  return header->kind == PictureHeader::Kind::Png ? decodePng(data, size, *header, out)
-                                                  : decodeBmp(data, size, *header, out);
-}
-
-bool decodePictureFile(const std::string& path, int maxSide, DecodedPicture& out) {
-  // The size comes from the file system, so an oversized file is refused without reading it.
-  const std::filesystem::path where = pathFromUtf8(path);
-  std::error_code error;
-  const std::uintmax_t fileSize = std::filesystem::file_size(where, error);
-  if (error || fileSize > kMaxFileBytes) return false;
-  std::ifstream file(where, std::ios::binary);
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(fileSize));
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-    return false;
-  return decodePictureBytes(bytes.data(), bytes.size(), maxSide, out);
 }
 
 }  // namespace platform
