@@ -63,7 +63,8 @@ TEST_F(PictureRoot, FirstFolderHoldingAllThreeWins) {
          {"work/cimerek", "work/hatterek", "work/vegyeskepek", "usr/games/assets", "usr/share"})
       fs::remove_all(root_ / gone);
     for (const char* folder : c.holding) makePictureFolders(root_ / folder);
-    const std::string expected = c.expected.empty() ? "" : (root_ / c.expected).string();
+    // Compared as the program gives it: with the system's own separators.
+    const std::string expected = c.expected.empty() ? "" : (root_ / c.expected).lexically_normal().string();
     EXPECT_EQ(findPictureRoot(programFolder()), expected) << c.what;
   }
 }

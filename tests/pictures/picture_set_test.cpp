@@ -131,7 +131,7 @@ testing::AssertionResult sameWithinTolerance(const fs::path& file, const fs::pat
 
 // Writes 0xAARRGGBB pixels as an RGBA PNG packed at the given zlib level.
 bool writePng(const fs::path& path, const platform::DecodedPicture& picture, int zlibLevel) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.string().c_str(), "wb"), std::fclose);
   if (!file) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
