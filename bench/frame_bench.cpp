@@ -15,10 +15,10 @@
 
 #include "engine/engine.h"
 #include "engine/gl_renderer.h"
-#include "menu/main_menu.h"
 #include "platform/picture_file.h"
 #include "platform/sdl_backend.h"
 #include "shell/frame_loop.h"
+#include "shell/screen_changes.h"
 #include "shell/texture_catalogue.h"
 
 namespace {

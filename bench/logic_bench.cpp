@@ -3,9 +3,9 @@
 
 #include "board/dealing.h"
 #include "engine/engine.h"
-#include "menu/main_menu.h"
 #include "platform/headless_backend.h"
 #include "shell/frame_loop.h"
+#include "shell/screen_changes.h"
 
 namespace {
 

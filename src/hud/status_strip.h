@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 inline constexpr std::uint32_t kStripColour = 0xFF960A00;
 

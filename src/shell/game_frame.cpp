@@ -6,10 +6,11 @@
 #include "menu/button_list.h"
 #include "menu/questions.h"
 #include "shell/camera_rig.h"
+#include "shell/screen_changes.h"
 
 void gameFrame(Game& g) {
   // Esc is read once; the rest of the frame already sees the question it opens.
-  if (g.platform.keyDown(platform::kKeyEscape) != 0 && g.buttonCount == 0) buildLeaveQuestion(g);
+  if (g.platform.keyDown(platform::kKeyEscape) != 0 && g.buttonCount == 0) openLeaveQuestion(g);
 
   if (g.buttonCount == 0) {
     if (pointerPassesGuard(g)) {
