@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/game_state.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "shell/frame_loop.h"
-#include "shell/game_state.h"
 
 struct ScreenPoint {
   int x;
