@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/image_slot.h"
+#include "image_slot.h"
 
 namespace platform {
 

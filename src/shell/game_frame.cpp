@@ -1,11 +1,11 @@
 // One frame of the game screen: leave question, zoom and card clicks or answers, cards, strip.
-#include "shell/game_frame.h"
+#include "game_frame.h"
 
 #include "board/turning.h"
+#include "camera_rig.h"
 #include "hud/status_strip.h"
 #include "menu/button_list.h"
 #include "menu/questions.h"
-#include "shell/camera_rig.h"
 #include "shell/screen_changes.h"
 
 void gameFrame(Game& g) {

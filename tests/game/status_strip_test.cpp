@@ -1,8 +1,9 @@
 // The status strip: its text, its image pixel by pixel, and the seconds it counts.
+#include "hud/status_strip.h"
+
 #include <gtest/gtest.h>
 
-#include "headless_game.h"
-#include "hud/status_strip.h"
+#include "test_support/headless_game.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The wheel zoom: bounds tested before each step, whole steps, refused motion kept for later.
 #include <gtest/gtest.h>
 
-#include "headless_game.h"
+#include "test_support/headless_game.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "platform/sdl_keymap.h"
+#include "sdl_keymap.h"
 
 namespace platform {
 
