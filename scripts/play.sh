@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it.
+# Installs what building and running the game needs, builds the game alone and starts it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+"$root/scripts/install-deps.sh" build
+# No tests, benchmarks or tools: a player's build needs none of their libraries.
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release \
+  -DBUILD_TESTING=OFF -DCIMERPAR_BUILD_BENCH=OFF -DCIMERPAR_BUILD_TOOLS=OFF >/dev/null
 cmake --build "$root/build" --target cimerpar -j"$(nproc)"
 exec "$root/build/cimerpar"

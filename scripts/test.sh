@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: once plain (real-window tests
-# included), once more under AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes picture decoding briefly.
+# Installs what is missing, checks the layering of the includes, builds everything and runs every test: once
+# plain (real-window tests included), once more under AddressSanitizer and UndefinedBehaviorSanitizer; then
+# fuzzes picture decoding briefly.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 "$root/scripts/install-deps.sh"
+"$root/scripts/check-includes.sh"
 
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Everything on, whatever an earlier scripts/play.sh left in the build folder's cache.
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release \
+  -DBUILD_TESTING=ON -DCIMERPAR_BUILD_BENCH=ON -DCIMERPAR_BUILD_TOOLS=ON >/dev/null
 cmake --build "$root/build" -j"$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 
