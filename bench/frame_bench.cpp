@@ -20,7 +20,8 @@
 #include "shell/frame_loop.h"
 #include "shell/screen_changes.h"
 #include "shell/texture_catalogue.h"
-#include "test_support/pictures.h"
+#include "test_support/picture_adapter.h"
+#include "test_support/source_tree.h"
 
 namespace {
 

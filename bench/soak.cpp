@@ -6,8 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "test_support/pictures.h"
+#include "test_support/picture_adapter.h"
 #include "test_support/screen_cycle.h"
+#include "test_support/source_tree.h"
 
 namespace {
 

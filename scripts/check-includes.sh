@@ -32,7 +32,8 @@ src/board              | board game engine platform                      |
 src/hud                | hud game engine platform                        |
 src/shell              | shell menu board hud game engine platform       |
 src/shell/main.cpp     | shell game engine engine_gl platform platform_sdl |
-tests/support          | test_support shell game engine platform platform_sdl |
+tests/support          | test_support shell game engine platform         |
+tests/support/picture_adapter.cpp | test_support engine platform platform_sdl |
 tests/engine           | engine test_support                             | gtest glm
 tests/platform         | platform platform_sdl                           | gtest
 tests/game             | shell board hud game engine platform test_support | gtest

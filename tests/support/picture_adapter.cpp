@@ -1,20 +1,11 @@
-// The game's pictures in the source tree, decoded by the platform for the engine.
-#include "test_support/pictures.h"
+// The platform's picture decoding handed to the engine, as the program does it.
+#include "test_support/picture_adapter.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/picture_file.h"
 
 namespace test_support {
-
-std::string assetsFolder() { return CIMERPAR_SOURCE_DIR "/assets"; }
-
-std::string assetFile(const std::string& gameName) {
-  std::string file = gameName;
-  std::replace(file.begin(), file.end(), '\\', '/');
-  return assetsFolder() + "/" + file;
-}
 
 bool decodeForEngine(const std::string& path, engine::Picture& out) {
   platform::DecodedPicture decoded;
