@@ -128,34 +128,42 @@ def bmp(bits, header_size=40, top_down=False, compression=0, masks=None, palette
     palette = b"".join(bytes((b, g, r, 0)) for r, g, b, _ in (rgba(i % W, i // W) for i in range(palette_size)))
     if header_size == 12:
         palette = b"".join(p[:3] for p in (palette[i:i + 4] for i in range(0, len(palette), 4)))
-    mask_bytes = b"".join(struct.pack("<I", m) for m in masks) if masks and header_size == 40 else b""
     pixels = rows if rows is not None else bmp_rows(bits, top_down, masks)
-    offset = 14 + header_size + len(mask_bytes) + len(palette)
-    out = b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset)
     if header_size == 12:
-        out += struct.pack("<IHHHH", 12, W, H, 1, bits)
+        header = struct.pack("<IHHHH", 12, W, H, 1, bits)
     else:
-        info = struct.pack("<IiiHHIIiiII", header_size, W, -H if top_down else H, 1, bits, compression,
-                           len(pixels), 2835, 2835, palette_size, 0)
-        if header_size > 40:
-            m = masks or (0, 0, 0, 0)
-            info += struct.pack("<IIII", *m) + b"sRGB"[::-1] + bytes(header_size - 60)
-        out += info
-    return out + mask_bytes + palette + pixels
+        header = struct.pack("<IiiHHIIiiII", header_size, W, -H if top_down else H, 1, bits, compression,
+                             len(pixels), 2835, 2835, palette_size, 0)
+        header += b"".join(struct.pack("<I", m) for m in masks or ())
+        if header_size >= 108:
+            header = header.ljust(56, b"\0") + b"sRGB"[::-1]
+        # Short OS/2 headers lose their later fields; masks that a header has no room for follow it.
+        keep = max(header_size, 40 + 4 * len(masks)) if masks else header_size
+        header = header[:keep].ljust(keep, b"\0")
+    offset = 14 + len(header) + len(palette)
+    return b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset) + header + palette + pixels
+
+
+DEFAULT_MASKS = {16: (0x7C00, 0x03E0, 0x001F), 24: (0xFF0000, 0xFF00, 0xFF), 32: (0xFF0000, 0xFF00, 0xFF, 0xFF000000)}
+
+
+def packed(masks, sample):
+    """A pixel holding the 8-bit r, g, b, a of `sample` in the channels the masks give, cut or widened."""
+    value = 0
+    for mask, v in zip(masks, sample):
+        if mask:
+            shift, width = (mask & -mask).bit_length() - 1, bin(mask).count("1")
+            value |= (v >> (8 - width) if width <= 8 else v << (width - 8) | v >> (16 - width)) << shift
+    return value
 
 
 def bmp_rows(bits, top_down, masks):
     out = b""
     for r in range(H):
         y = r if top_down else H - 1 - r
-        if bits == 24:
-            row = b"".join(bytes(rgba(x, y)[2::-1]) for x in range(W))
-        elif bits == 32:
-            row = b"".join(bytes((b, g, r_, a)) for r_, g, b, a in (rgba(x, y) for x in range(W)))
-        elif bits == 16:
-            red_bits = 6 if masks and masks[1] == 0x07E0 else 5
-            row = b"".join(struct.pack("<H", (p[0] >> 3 << (5 + red_bits)) | (p[1] >> (8 - red_bits) << 5) | p[2] >> 3)
-                           for p in (rgba(x, y) for x in range(W)))
+        if bits >= 16:
+            row = b"".join(packed(masks or DEFAULT_MASKS[bits], rgba(x, y)).to_bytes(bits // 8, "little")
+                           for x in range(W))
         else:
             row = pack_row([(x + y * W) % (1 << bits) for x in range(W)], bits)
         out += row + bytes(-len(row) % 4)
@@ -167,17 +175,30 @@ def bmps():
     yield "bmp-rgb24-top-down", bmp(24, top_down=True)
     yield "bmp-core-rgb24", bmp(24, header_size=12)
     yield "bmp-core-palette8", bmp(8, header_size=12, palette_size=15)
+    yield "bmp-os2-rgb24", bmp(24, header_size=16)
+    yield "bmp-os2-palette8", bmp(8, header_size=64, palette_size=15)
     yield "bmp-palette1", bmp(1, palette_size=2)
+    yield "bmp-palette2", bmp(2, palette_size=4)
     yield "bmp-palette4", bmp(4, palette_size=15)
     yield "bmp-palette8", bmp(8, palette_size=15)
+    yield "bmp-palette8-short", bmp(8, palette_size=7)
     yield "bmp-rgb555", bmp(16)
     yield "bmp-rgb565-bitfields", bmp(16, compression=3, masks=(0xF800, 0x07E0, 0x001F))
+    yield "bmp-v3-argb4444", bmp(16, header_size=56, compression=3, masks=(0x0F00, 0x00F0, 0x000F, 0xF000))
     yield "bmp-argb32", bmp(32)
+    yield "bmp-bitfields-rgbx32", bmp(32, compression=3, masks=(0xFF000000, 0x00FF0000, 0x0000FF00))
+    yield "bmp-alphabitfields-rgba32", bmp(32, compression=6, masks=(0xFF000000, 0x00FF0000, 0x0000FF00, 0xFF))
+    yield "bmp-v4-top-down-bgra32", bmp(32, header_size=108, top_down=True, compression=3,
+                                        masks=(0x0000FF00, 0x00FF0000, 0xFF000000, 0x000000FF))
     yield "bmp-v5-argb32", bmp(32, header_size=124, compression=3,
                                masks=(0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000))
+    yield "bmp-v5-rgb10a2", bmp(32, header_size=124, compression=3,
+                                masks=(0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000))
     # Runs, literals, a row end, a jump and the picture end, each row of five pixels.
     rle8 = bytes([5, 1, 0, 0, 0, 3, 2, 3, 4, 0, 2, 1, 0, 0, 0, 2, 1, 0, 4, 6, 0, 1])
     yield "bmp-rle8", bmp(8, compression=1, palette_size=15, rows=rle8)
+    # A run, a jump up a row, a run off the row's end, and the end mark with a row still to come.
+    yield "bmp-rle8-early-end", bmp(8, compression=1, palette_size=15, rows=bytes([3, 1, 0, 2, 1, 1, 9, 4, 0, 1]))
     rle4 = bytes([5, 0x12, 0, 0, 0, 5, 0x34, 0x56, 0x70, 0, 0, 0, 0, 2, 1, 0, 4, 0x89, 0, 1])
     yield "bmp-rle4", bmp(4, compression=2, palette_size=15, rows=rle4)
 

@@ -24,8 +24,8 @@ declare -A include_root=(
 rules="
 src/engine             | engine                                          | glm
 src/engine/gl          | engine_gl engine                                | glm gl
-src/platform           | platform                                        |
-src/platform/sdl       | platform_sdl platform                           | sdl png
+src/platform           | platform                                        | png
+src/platform/sdl       | platform_sdl platform                           | sdl
 src/game               | game engine platform                            |
 src/menu               | menu game engine platform                       |
 src/board              | board game engine platform                      |
@@ -33,16 +33,15 @@ src/hud                | hud game engine platform                        |
 src/shell              | shell menu board hud game engine platform       |
 src/shell/main.cpp     | shell game engine engine_gl platform platform_sdl |
 tests/support          | test_support shell game engine platform         |
-tests/support/picture_adapter.cpp | test_support engine platform platform_sdl |
 tests/engine           | engine test_support                             | gtest glm
-tests/platform         | platform platform_sdl                           | gtest
+tests/platform         | platform                                        | gtest
 tests/game             | shell board hud game engine platform test_support | gtest
-tests/pictures         | platform platform_sdl                           | gtest
+tests/pictures         | platform                                        | gtest
 tests/window           | platform test_support                           | gtest x11 png
 bench/frame_bench.cpp  | shell game engine engine_gl platform platform_sdl test_support |
 bench/logic_bench.cpp  | shell game engine platform                      | benchmark
 bench/soak.cpp         | test_support shell game engine platform         |
-fuzz                   | platform platform_sdl                           | zlib
+fuzz                   | platform                                        | zlib
 tools/picgen           |                                                 | freetype png
 "
 

@@ -1,4 +1,6 @@
 // Decoding BMP and PNG pictures without a word of output, and refusing broken, hostile and oversized ones.
+#include "platform/picture_file.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture_file.h"
 #include "platform/picture_header.h"
 
 namespace {
@@ -210,7 +211,7 @@ TEST(DecodePicture, HostileAndMalformedHeadersAreRefusedBeforeDecoding) {
   Bytes pngLongIhdr = png;
   pngLongIhdr[11] = 14;
   Bytes bmpOddHeader = makeBmp(3, 2, kRgb, BmpLayout::BottomUp);
-  bmpOddHeader[14] = 20;
+  bmpOddHeader[14] = 100;  // between the OS/2 2.x sizes and V4
   const struct {
     const char* name;
     Bytes file;
@@ -335,17 +336,27 @@ TEST(DecodePicture, PngStructureAndDataAreCheckedWithoutAWord) {
   } cases[] = {
       // libpng would warn about these side chunks: a broken colour profile, a gamma of 0, an unknown chunk.
       {"side chunks",
-       pngOf({{"IHDR", rgbaHeader}, {"iCCP", {'x', 0, 0, 1, 2, 3}}, {"gAMA", {0, 0, 0, 0}}, {"abCd", {9}},
-              {"IDAT", rgbaData}, {"IEND", {}}}),
+       pngOf({{"IHDR", rgbaHeader},
+              {"iCCP", {'x', 0, 0, 1, 2, 3}},
+              {"gAMA", {0, 0, 0, 0}},
+              {"abCd", {9}},
+              {"IDAT", rgbaData},
+              {"IEND", {}}}),
        kArgb},
       {"bytes after IEND", trailingBytes, kArgb},
       {"palette with translucency",
-       pngOf({{"IHDR", paletteHeader}, {"PLTE", palette}, {"tRNS", {0x00, 0x80}}, {"IDAT", paletteData}, {"IEND", {}}}),
+       pngOf({{"IHDR", paletteHeader},
+              {"PLTE", palette},
+              {"tRNS", {0x00, 0x80}},
+              {"IDAT", paletteData},
+              {"IEND", {}}}),
        Pixels{0x00FF0000, 0x8000FF00, 0xFF0000FF}},
       {"colour key beyond the bit depth is dropped",
-       pngOf({{"IHDR", rgbHeader}, {"tRNS", {1, 0, 0, 0, 0, 0}}, {"IDAT", rgbData}, {"IEND", {}}}), opaque(kRgb)},
+       pngOf({{"IHDR", rgbHeader}, {"tRNS", {1, 0, 0, 0, 0, 0}}, {"IDAT", rgbData}, {"IEND", {}}}),
+       opaque(kRgb)},
       {"transparency after the data is ignored",
-       pngOf({{"IHDR", rgbHeader}, {"IDAT", rgbData}, {"tRNS", {0, 1, 0, 2, 0, 3}}, {"IEND", {}}}), opaque(kRgb)},
+       pngOf({{"IHDR", rgbHeader}, {"IDAT", rgbData}, {"tRNS", {0, 1, 0, 2, 0, 3}}, {"IEND", {}}}),
+       opaque(kRgb)},
       {"palette longer than 1 bit can index is cut",
        pngOf({{"IHDR", ihdr(3, 1, 1, 3)}, {"PLTE", palette}, {"IDAT", zlibStored({0, 0x40})}, {"IEND", {}}}),
        Pixels{0xFFFF0000, 0xFF00FF00, 0xFFFF0000}},
@@ -356,25 +367,40 @@ TEST(DecodePicture, PngStructureAndDataAreCheckedWithoutAWord) {
       {"chunk length past the end", hugeChunkLength, std::nullopt},
       {"no IEND", Bytes(png.begin(), png.end() - 12), std::nullopt},
       {"IEND with data", pngOf({{"IHDR", rgbaHeader}, {"IDAT", rgbaData}, {"IEND", {0}}}), std::nullopt},
-      {"second IHDR", pngOf({{"IHDR", rgbaHeader}, {"IHDR", rgbaHeader}, {"IDAT", rgbaData}, {"IEND", {}}}), std::nullopt},
-      {"IEND before the data", pngOf({{"IHDR", rgbaHeader}, {"IEND", {}}, {"IDAT", rgbaData}, {"IEND", {}}}), std::nullopt},
-      {"data split around a side chunk",
-       pngOf({{"IHDR", rgbaHeader}, {"IDAT", firstHalf}, {"tEXt", {'a', 0, 'b'}}, {"IDAT", secondHalf}, {"IEND", {}}}),
+      {"second IHDR", pngOf({{"IHDR", rgbaHeader}, {"IHDR", rgbaHeader}, {"IDAT", rgbaData}, {"IEND", {}}}),
        std::nullopt},
-      {"unknown critical chunk", pngOf({{"IHDR", rgbaHeader}, {"ABCD", {}}, {"IDAT", rgbaData}, {"IEND", {}}}), std::nullopt},
-      {"palette picture without PLTE", pngOf({{"IHDR", paletteHeader}, {"IDAT", paletteData}, {"IEND", {}}}), std::nullopt},
+      {"IEND before the data", pngOf({{"IHDR", rgbaHeader}, {"IEND", {}}, {"IDAT", rgbaData}, {"IEND", {}}}),
+       std::nullopt},
+      {"data split around a side chunk",
+       pngOf({{"IHDR", rgbaHeader},
+              {"IDAT", firstHalf},
+              {"tEXt", {'a', 0, 'b'}},
+              {"IDAT", secondHalf},
+              {"IEND", {}}}),
+       std::nullopt},
+      {"unknown critical chunk",
+       pngOf({{"IHDR", rgbaHeader}, {"ABCD", {}}, {"IDAT", rgbaData}, {"IEND", {}}}), std::nullopt},
+      {"palette picture without PLTE", pngOf({{"IHDR", paletteHeader}, {"IDAT", paletteData}, {"IEND", {}}}),
+       std::nullopt},
       {"two palettes",
-       pngOf({{"IHDR", paletteHeader}, {"PLTE", palette}, {"PLTE", palette}, {"IDAT", paletteData}, {"IEND", {}}}),
+       pngOf({{"IHDR", paletteHeader},
+              {"PLTE", palette},
+              {"PLTE", palette},
+              {"IDAT", paletteData},
+              {"IEND", {}}}),
        std::nullopt},
       {"RGB of 4 bits", pngOf({{"IHDR", ihdr(3, 2, 4, 2)}, {"IDAT", rgbData}, {"IEND", {}}}), std::nullopt},
       {"colour type 5", pngOf({{"IHDR", ihdr(3, 2, 8, 5)}, {"IDAT", rgbData}, {"IEND", {}}}), std::nullopt},
-      {"interlace method 2", pngOf({{"IHDR", ihdr(3, 2, 8, 2, 2)}, {"IDAT", rgbData}, {"IEND", {}}}), std::nullopt},
-      {"image data cut short", pngOf({{"IHDR", rgbaHeader}, {"IDAT", firstRowOnly}, {"IEND", {}}}), std::nullopt},
-      {"more image data than rows", pngOf({{"IHDR", rgbaHeader}, {"IDAT", zlibStored(extraRow)}, {"IEND", {}}}),
+      {"interlace method 2", pngOf({{"IHDR", ihdr(3, 2, 8, 2, 2)}, {"IDAT", rgbData}, {"IEND", {}}}),
        std::nullopt},
-      {"wrong zlib check value", pngOf({{"IHDR", rgbaHeader}, {"IDAT", wrongZlibCheck}, {"IEND", {}}}), std::nullopt},
-      {"reserved deflate block type", pngOf({{"IHDR", rgbaHeader}, {"IDAT", reservedBlockType}, {"IEND", {}}}),
+      {"image data cut short", pngOf({{"IHDR", rgbaHeader}, {"IDAT", firstRowOnly}, {"IEND", {}}}),
        std::nullopt},
+      {"more image data than rows",
+       pngOf({{"IHDR", rgbaHeader}, {"IDAT", zlibStored(extraRow)}, {"IEND", {}}}), std::nullopt},
+      {"wrong zlib check value", pngOf({{"IHDR", rgbaHeader}, {"IDAT", wrongZlibCheck}, {"IEND", {}}}),
+       std::nullopt},
+      {"reserved deflate block type",
+       pngOf({{"IHDR", rgbaHeader}, {"IDAT", reservedBlockType}, {"IEND", {}}}), std::nullopt},
       {"unknown row filter", pngOf({{"IHDR", rgbaHeader}, {"IDAT", zlibStored(unknownFilter)}, {"IEND", {}}}),
        std::nullopt},
   };
@@ -410,14 +436,26 @@ std::uint32_t greyIn(int bits, Sample s) {
 
 TEST(DecodePicture, EveryLayoutOfTheHandMadeSeedsShowsItsPattern) {
   using Model = std::function<std::uint32_t(int x, int y)>;
-  const Model colour = [](int x, int y) { const Sample s = pattern(x, y); return argb(0xFF, s.r, s.g, s.b); };
-  const Model translucent = [](int x, int y) { const Sample s = pattern(x, y); return argb(s.a, s.r, s.g, s.b); };
-  const Model greyAlpha = [](int x, int y) { const Sample s = pattern(x, y); return argb(s.a, grey(s), grey(s), grey(s)); };
+  const Model colour = [](int x, int y) {
+    const Sample s = pattern(x, y);
+    return argb(0xFF, s.r, s.g, s.b);
+  };
+  const Model translucent = [](int x, int y) {
+    const Sample s = pattern(x, y);
+    return argb(s.a, s.r, s.g, s.b);
+  };
+  const Model greyAlpha = [](int x, int y) {
+    const Sample s = pattern(x, y);
+    return argb(s.a, grey(s), grey(s), grey(s));
+  };
   const auto keyed = [](Model model) {  // the seeds' key colour is the pixel at (0, 1)
     return Model([model](int x, int y) { return x == 0 && y == 1 ? model(x, y) & 0xFFFFFF : model(x, y); });
   };
   const auto greyOf = [](int bits) {
-    return Model([bits](int x, int y) { const std::uint32_t g = greyIn(bits, pattern(x, y)); return argb(0xFF, g, g, g); });
+    return Model([bits](int x, int y) {
+      const std::uint32_t g = greyIn(bits, pattern(x, y));
+      return argb(0xFF, g, g, g);
+    });
   };
   const auto palette = [](int entries, std::function<std::uint32_t(int)> alpha) {
     return Model([entries, alpha](int x, int y) {
@@ -446,7 +484,10 @@ TEST(DecodePicture, EveryLayoutOfTheHandMadeSeedsShowsItsPattern) {
       {"png-palette1.png", palette(2, opaqueEntry)},
       {"png-palette2-interlaced.png", palette(4, opaqueEntry)},
       {"png-palette4-alpha.png",
-       palette(16, [](int i) { return i < 4 ? std::array<std::uint32_t, 4>{0, 128, 255, 7}[i] : 0xFFu; })},
+       palette(16,
+               [](int i) {
+                 return i < 4 ? std::array<std::uint32_t, 4>{0, 128, 255, 7}[i] : 0xFFu;
+               })},
       {"png-palette8-alpha.png", palette(256, [](int i) { return i < 13 ? 20u * i : 0xFFu; })},
       {"bmp-argb32.bmp", translucent},
       {"bmp-v5-argb32.bmp", translucent},
@@ -457,6 +498,12 @@ TEST(DecodePicture, EveryLayoutOfTheHandMadeSeedsShowsItsPattern) {
       {"bmp-palette8.bmp", colour},
       {"bmp-palette4.bmp", colour},
       {"bmp-palette1.bmp", palette(2, opaqueEntry)},
+      {"bmp-palette2.bmp", palette(4, opaqueEntry)},
+      {"bmp-os2-rgb24.bmp", colour},
+      {"bmp-os2-palette8.bmp", colour},
+      {"bmp-bitfields-rgbx32.bmp", colour},
+      {"bmp-alphabitfields-rgba32.bmp", translucent},
+      {"bmp-v4-top-down-bgra32.bmp", translucent},
   };
   for (const auto& c : cases) {
     Pixels expected;
@@ -479,12 +526,14 @@ class PictureFileTest : public ::testing::Test {
   std::string write(const char* name, const Bytes& bytes) {
     std::filesystem::create_directories(folder);
     const std::filesystem::path path = folder / name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path.string();
   }
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("cimerpar-platform-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("cimerpar-platform-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(PictureFileTest, ReadsFilesAndRefusesMissingFoldersAndOversizedOnes) {
