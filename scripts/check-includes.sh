@@ -36,7 +36,7 @@ tests/support          | test_support shell game engine platform         |
 tests/engine           | engine test_support                             | gtest glm
 tests/platform         | platform                                        | gtest
 tests/game             | shell board hud game engine platform test_support | gtest
-tests/pictures         | platform                                        | gtest
+tests/pictures         | platform                                        | gtest png
 tests/window           | platform test_support                           | gtest x11 png
 bench/frame_bench.cpp  | shell game engine engine_gl platform platform_sdl test_support |
 bench/logic_bench.cpp  | shell game engine platform                      | benchmark

@@ -1,12 +1,74 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in debian-packages.txt that are not installed yet.
+# Installs the packages of the named sections of debian-packages.txt (all sections without a name) that are missing.
+# Debian 12 and later, Ubuntu; without apt-get it prints what is needed and what for.
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-mapfile -t wanted < <(grep -v '^#' "$here/debian-packages.txt" | sed '/^$/d')
-missing=()
-for package in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+list="$(cd "$(dirname "$0")" && pwd)/debian-packages.txt"
+
+# "section<TAB>packages<TAB>what for" for every package line of the list.
+entries() {
+  sed -n -e '/^\[\(.*\)\]$/{s//\1/;h;d}' -e '/^[[:space:]]*\(#.*\)\{0,1\}$/d' \
+    -e 's/^\([^#]*[^#[:space:]]\)[[:space:]]*#[[:space:]]*\(.*\)$/\1\t\2/;G;s/^\(.*\)\n\(.*\)$/\2\t\1/;p' "$list"
+}
+
+sections=("$@")
+if [ ${#sections[@]} -eq 0 ]; then
+  mapfile -t sections < <(entries | cut -f1 | uniq)
+fi
+known="$(entries | cut -f1 | uniq)"
+for section in "${sections[@]}"; do
+  grep -qxF "$section" <<<"$known" || { echo "No section [$section] in $list (there are: $(echo $known))." >&2; exit 2; }
 done
+chosen="$(for section in "${sections[@]}"; do entries | awk -F'\t' -v s="$section" '$1 == s'; done)"
+
+if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+  echo "No apt-get here: install these, or your system's packages of the same names, by hand." >&2
+  echo "{clang} is the major version of your clang; of \"a | b\", one is enough." >&2
+  while IFS=$'\t' read -r _ names purpose; do printf '  %-55s %s\n' "$names" "$purpose" >&2; done <<<"$chosen"
+  exit 0
+fi
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+known_to_apt() { apt-cache show --no-all-versions "$1" >/dev/null 2>&1; }
+# The major version of the installed clang, else of the one the "clang" package would bring; empty if neither.
+clang_major() {
+  if command -v clang >/dev/null; then
+    clang -dumpversion | cut -d. -f1
+  else
+    apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/\1/p' | head -n1
+  fi
+}
+
+# One line of the list as the package to install: "" when one of its names is installed already; with
+# "{clang}" unknown, the line itself.
+pick() {
+  local line="$1" major names name
+  if [[ "$line" == *"{clang}"* ]]; then
+    major="$(clang_major)"
+    [ -n "$major" ] || { echo "$line"; return; }
+    line="${line//\{clang\}/$major}"
+  fi
+  IFS='|' read -ra names <<<"$line"
+  for name in "${names[@]}"; do
+    name="$(echo $name)"
+    if installed "$name"; then return; fi
+  done
+  for name in "${names[@]}"; do
+    name="$(echo $name)"
+    if known_to_apt "$name"; then
+      echo "$name"
+      return
+    fi
+  done
+  echo "$(echo ${names[0]})"
+}
+
+missing_packages() {
+  while IFS=$'\t' read -r _ names _; do
+    pick "$names"
+  done <<<"$chosen" | sed '/^$/d'
+}
+
+mapfile -t missing < <(missing_packages)
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -ne 0 ]; then
   echo "Missing packages. Install them with:" >&2
@@ -15,4 +77,8 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -q
-apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Installed first: a new clang names the runtime package that goes with it.
+mapfile -t missing < <(missing_packages | grep -v '{clang}')
+[ ${#missing[@]} -eq 0 ] || apt-get install -y -q --no-install-recommends "${missing[@]}"
+mapfile -t missing < <(missing_packages)
+[ ${#missing[@]} -eq 0 ] || apt-get install -y -q --no-install-recommends "${missing[@]}"

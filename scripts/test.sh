@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the layering of the includes, builds everything and runs every test: once
-# plain (real-window tests included), once more under AddressSanitizer and UndefinedBehaviorSanitizer; then
-# fuzzes picture decoding briefly.
+# plain (real-window tests included), once more under AddressSanitizer and UndefinedBehaviorSanitizer; fuzzes
+# picture decoding briefly; then builds the Debian package and checks it, installed and removed again.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -20,4 +20,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" -LE real-window
 
 "$root/fuzz/build-and-run.sh" -max_total_time=30
+
+"$root/scripts/check-package.sh" "$root/build"
 echo "All tests passed."

@@ -1,4 +1,5 @@
-// Where the game's picture folders are: the working directory if it holds them, else beside the program.
+// Where the game's picture folders are: the working directory if it holds them, else beside the program, else
+// where the package puts them.
 #include "shell/picture_root.h"
 
 #include <filesystem>
@@ -20,8 +21,10 @@ std::string findPictureRoot(const std::string& executableDir) {
   if (holdsPictureFolders(".")) return "";
   if (executableDir.empty()) return "";
   const std::filesystem::path programFolder(executableDir);
-  // Beside the built program, then where an install puts them.
-  for (const auto& candidate : {programFolder / "assets", programFolder / ".." / "share" / "cimerpar" / "assets"}) {
+  // Beside the built program; then, from /usr/games/cimerpar (or any unpacked copy),
+  // /usr/share/games/cimerpar.
+  for (const auto& candidate :
+       {programFolder / "assets", programFolder / ".." / "share" / "games" / "cimerpar"}) {
     if (holdsPictureFolders(candidate)) return candidate.lexically_normal().string();
   }
   return "";

@@ -1,10 +1,10 @@
 // Loading pictures: the path cache, the log, path mapping, the placeholder, and texture pixels.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "engine/engine.h"
 #include "recording_renderer.h"
@@ -68,7 +68,7 @@ TEST(TextureLoading, PathsJoinTheRootWithOneSlash) {
   };
   const Case cases[] = {
       {"", "menu\\title.png", "menu/title.png"},
-      {"/usr/share/cimerpar/assets/", "menu\\title.png", "/usr/share/cimerpar/assets/menu/title.png"},
+      {"/usr/share/games/cimerpar/", "menu\\title.png", "/usr/share/games/cimerpar/menu/title.png"},
       {"assets", "a\\b\\c.bmp", "assets/a/b/c.bmp"},
       {"assets", "/abs/pic.png", "/abs/pic.png"},
   };
@@ -141,7 +141,7 @@ TEST(TextureLoading, BuffersReachTheRendererAtOncePicturesWhenFirstShown) {
   std::vector<std::vector<std::uint32_t>> uploaded;
   for (const auto& [id, texture] : recording->textures) uploaded.push_back(texture.picture.pixels);
   EXPECT_THAT(uploaded, ::testing::UnorderedElementsAre(ElementsAre(1u, 2u, 3u, 4u),
-                                                         ElementsAre(0xFF112233u, 0xFF445566u)));
+                                                        ElementsAre(0xFF112233u, 0xFF445566u)));
 }
 
 TEST(Textures, BufferTexturesAreBlankUnmipmappedAndTakeEveryUpdate) {

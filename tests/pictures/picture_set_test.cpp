@@ -1,12 +1,18 @@
-// The committed pictures: exactly what the generator draws, each decodable at its size, and fit for play.
+// The committed pictures: what the generator draws, pixel for pixel within a small tolerance, each decodable
+// at its size, and fit for play.
 #include <gtest/gtest.h>
+#include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,24 +75,178 @@ std::vector<double> thumbnail(const platform::DecodedPicture& p, int side) {
   return out;
 }
 
-TEST(PictureSet, CommittedFilesAreExactlyWhatTheGeneratorDraws) {
-  const fs::path out = fs::temp_directory_path() / ("cimerpar-pictures-" + std::to_string(::getpid()));
-  fs::remove_all(out);
-  const std::string command = std::string("'") + CIMERPAR_PICGEN + "' '" + out.string() + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-
+// Every file the generator writes: the pictures the game loads and the icons.
+std::vector<std::string> generatedNames() {
   std::vector<std::string> names;
   for (const Expected& e : expectedPictures()) names.push_back(e.name);
-  names.push_back("cimerpar.png");
-  for (const std::string& name : names) {
+  for (const char* icon :
+       {"cimerpar.png", "icons/cimerpar-48.png", "icons/cimerpar-64.png", "icons/cimerpar-128.png"})
+    names.push_back(icon);
+  return names;
+}
+
+// How far a picture may stray from a fresh drawing. Another zlib packs the same pixels into other bytes,
+// which decoding undoes; another compiler or libm may move a channel by a level; another DejaVu release may
+// move the edge pixels of a letter. So any channel may differ by 2 levels, and at most 0.5% of the pixels by
+// more.
+constexpr int kLevelTolerance = 2;
+constexpr double kStrayShare = 0.005;
+
+int largestChannelDifference(std::uint32_t a, std::uint32_t b) {
+  int largest = 0;
+  for (int shift = 0; shift < 32; shift += 8)
+    largest = std::max(largest, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+  return largest;
+}
+
+testing::AssertionResult sameWithinTolerance(const fs::path& file, const fs::path& reference) {
+  platform::DecodedPicture a, b;
+  if (!platform::decodePictureFile(file.string(), 4096, a))
+    return testing::AssertionFailure() << file << " does not decode";
+  if (!platform::decodePictureFile(reference.string(), 4096, b))
+    return testing::AssertionFailure() << reference << " does not decode";
+  if (a.width != b.width || a.height != b.height)
+    return testing::AssertionFailure()
+           << file << " is " << a.width << "x" << a.height << ", not " << b.width << "x" << b.height;
+  std::size_t strays = 0;
+  int largest = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+    const int d = largestChannelDifference(a.pixels[i], b.pixels[i]);
+    strays += d > kLevelTolerance;
+    largest = std::max(largest, d);
+  }
+  if (double(strays) > kStrayShare * double(a.pixels.size()))
+    return testing::AssertionFailure()
+           << file << ": " << strays << " of " << a.pixels.size() << " pixels differ by more than "
+           << kLevelTolerance << " levels (up to " << largest << ")";
+  return testing::AssertionSuccess();
+}
+
+// Writes 0xAARRGGBB pixels as an RGBA PNG packed at the given zlib level.
+bool writePng(const fs::path& path, const platform::DecodedPicture& picture, int zlibLevel) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+  if (!file) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  std::vector<std::uint8_t> row(std::size_t(picture.width) * 4);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file.get());
+  png_set_compression_level(png, zlibLevel);
+  png_set_IHDR(png, info, png_uint_32(picture.width), png_uint_32(picture.height), 8, PNG_COLOR_TYPE_RGBA,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const std::uint32_t px = picture.pixels[std::size_t(y) * picture.width + x];
+      for (int c = 0; c < 4; ++c)
+        row[std::size_t(x) * 4 + c] = std::uint8_t(px >> (c == 3 ? 24 : 16 - 8 * c));
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+// One fresh run of the generator, shared by the tests that compare against it.
+class FreshPictures : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    fresh_ = fs::temp_directory_path() / ("cimerpar-pictures-" + std::to_string(::getpid()));
+    fs::remove_all(fresh_);
+    const std::string command = std::string("'") + CIMERPAR_PICGEN + "' '" + fresh_.string() + "'";
+    generated_ = std::system(command.c_str()) == 0;
+  }
+  static void TearDownTestSuite() { fs::remove_all(fresh_); }
+  void SetUp() override { ASSERT_TRUE(generated_) << CIMERPAR_PICGEN << " failed"; }
+
+  // A folder of this test's own, emptied afterwards.
+  fs::path scratch() {
+    const fs::path folder =
+        fresh_.string() + "-" + testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::create_directories(folder);
+    scratches_.push_back(folder);
+    return folder;
+  }
+  void TearDown() override {
+    for (const fs::path& folder : scratches_) fs::remove_all(folder);
+  }
+
+  static fs::path fresh_;
+  static bool generated_;
+  std::vector<fs::path> scratches_;
+};
+
+fs::path FreshPictures::fresh_;
+bool FreshPictures::generated_ = false;
+
+TEST_F(FreshPictures, CommittedFilesShowWhatTheGeneratorDraws) {
+  for (const std::string& name : generatedNames()) {
     ASSERT_TRUE(fs::exists(kAssets / name)) << "not committed: " << name;
-    ASSERT_TRUE(fs::exists(out / name)) << "not generated: " << name;
-    EXPECT_TRUE(bytesOf(kAssets / name) == bytesOf(out / name)) << name << " differs from a fresh run";
+    ASSERT_TRUE(fs::exists(fresh_ / name)) << "not generated: " << name;
+    EXPECT_TRUE(sameWithinTolerance(kAssets / name, fresh_ / name));
   }
   std::size_t generated = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(out)) generated += entry.is_regular_file();
-  EXPECT_EQ(generated, names.size()) << "the generator writes files the game does not know";
-  fs::remove_all(out);
+  for (const auto& entry : fs::recursive_directory_iterator(fresh_)) generated += entry.is_regular_file();
+  EXPECT_EQ(generated, generatedNames().size()) << "the generator writes files the game does not know";
+}
+
+// The same pixels packed by zlib at another level are other bytes, and still match.
+TEST_F(FreshPictures, PngsPackedAtAnotherZlibLevelStillMatch) {
+  const fs::path repacked = scratch();
+  for (const std::string& name : generatedNames()) {
+    if (!name.ends_with(".png")) continue;
+    const platform::DecodedPicture committed = decode(name);
+    const fs::path file = repacked / fs::path(name).filename();
+    ASSERT_TRUE(writePng(file, committed, 1)) << file;
+    EXPECT_NE(bytesOf(file), bytesOf(kAssets / name)) << name << " packed at level 1 gave the same bytes";
+    EXPECT_TRUE(sameWithinTolerance(file, fresh_ / name));
+  }
+}
+
+// The tolerance lets a level's drift through, and not a picture that shows something else.
+TEST_F(FreshPictures, ToleranceTellsDriftFromChange) {
+  const std::string name = "vegyeskepek/qvkezdesgomb.png";  // lettered, so the font's edges are in it
+  struct Case {
+    const char* what;
+    std::function<void(platform::DecodedPicture&)> change;
+    bool matches;
+  };
+  const auto everyPixel = [](platform::DecodedPicture& p,
+                             const std::function<std::uint32_t(std::uint32_t)>& f) {
+    for (std::uint32_t& px : p.pixels) px = f(px);
+  };
+  const Case cases[] = {
+      {"every colour channel two levels down",
+       [&](platform::DecodedPicture& p) {
+         everyPixel(p, [](std::uint32_t px) {
+           std::uint32_t out = px & 0xff000000u;
+           for (int shift = 0; shift < 24; shift += 8)
+             out |= std::uint32_t(std::max(0, int((px >> shift) & 0xff) - 2)) << shift;
+           return out;
+         });
+       },
+       true},
+      {"a 20x40 patch inverted, 0.6% of the pixels",
+       [](platform::DecodedPicture& p) {
+         for (int y = 100; y < 140; ++y)
+           for (int x = 200; x < 220; ++x) p.pixels[std::size_t(y) * p.width + x] ^= 0x00ffffffu;
+       },
+       false},
+      {"another button's picture",
+       [](platform::DecodedPicture& p) { p = decode("vegyeskepek/qvkilepesgomb.png"); }, false},
+  };
+  const fs::path folder = scratch();
+  for (const Case& c : cases) {
+    platform::DecodedPicture picture = decode(name);
+    c.change(picture);
+    const fs::path file = folder / "changed.png";
+    ASSERT_TRUE(writePng(file, picture, 6));
+    EXPECT_EQ(bool(sameWithinTolerance(file, fresh_ / name)), c.matches) << c.what;
+  }
 }
 
 TEST(PictureSet, EveryPictureDecodesAtItsSizeAndOpaque) {

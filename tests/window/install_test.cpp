@@ -1,8 +1,10 @@
-// The installed game: desktop entry and icon in place, and its installed pictures found from any folder.
+// The installed game: desktop entry, icons and metainfo in place, and its installed pictures found from any
+// folder; and, when scripts/check-package.sh names it, the game the Debian package installed.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -57,36 +59,11 @@ std::array<std::uint32_t, 2> pngSize(const fs::path& file) {
   return {bigEndian(16), bigEndian(20)};
 }
 
-TEST(InstalledGame, DesktopEntryIconAndPicturesFoundFromAnyFolder) {
-  TempFolder prefix("cimerpar-install");
-  TempFolder logs("cimerpar-install-log");
-  const std::string log = (logs.path() / "install.log").string();
-  const pid_t install = startChild(
-      {.argv = {CIMERPAR_CMAKE, "--install", CIMERPAR_BINARY_DIR, "--prefix", prefix.path().string()},
-       .extraEnv = {},
-       .workingDir = "",
-       .logPath = log,
-       .keepFd = -1});
-  const std::optional<int> installed = waitChild(install, std::chrono::seconds(120));
-  killChild(install);
-  ASSERT_EQ(installed, 0) << "cmake --install failed:\n" << readText(log);
-
-  const fs::path share = prefix.path() / "share";
-  const auto entry = desktopEntry(share / "applications" / "cimerpar.desktop");
-  EXPECT_EQ(entry.count("Exec") ? entry.at("Exec") : "(none)", "cimerpar");
-  EXPECT_EQ(entry.count("Icon") ? entry.at("Icon") : "(none)", "cimerpar");
-  for (const char* name : {"Name[hu]", "Name[en]"}) {
-    EXPECT_FALSE(entry.count(name) ? entry.at(name).empty() : true)
-        << "no " << name << " in the desktop entry";
-  }
-  const fs::path icon = share / "icons" / "hicolor" / "256x256" / "apps" / "cimerpar.png";
-  EXPECT_EQ(pngSize(icon), (std::array<std::uint32_t, 2>{256, 256})) << icon << " is no 256x256 PNG";
-
-  // From the root folder, which holds no pictures, and with none beside the program in bin.
-  GameLaunch launch;
-  launch.program = (prefix.path() / "bin" / "cimerpar").string();
-  launch.workingDir = "/";
-  GameSession game(1024, 768, launch);
+// Started from the root folder, which holds no pictures: the main menu shows with every picture found, and
+// K ends the game with status 0.
+void expectMenuFromRootAndCleanExit(const std::string& program) {
+  GameSession game(1024, 768,
+                   GameLaunch{.program = program, .workingDir = "/", .wrapper = {}, .extraEnv = {}});
   ASSERT_TRUE(game.waitForWindow());
   ASSERT_TRUE(waitForMainMenu(game));
   const Image menu = game.shot();
@@ -102,6 +79,50 @@ TEST(InstalledGame, DesktopEntryIconAndPicturesFoundFromAnyFolder) {
   ASSERT_TRUE(status.has_value()) << "the game still runs 30 s after K went down in the main menu";
   EXPECT_EQ(*status, 0);
   EXPECT_EQ(game.output(), "") << "the game printed something";
+}
+
+TEST(InstalledGame, DesktopEntryIconsMetainfoAndPicturesFoundFromAnyFolder) {
+  TempFolder prefix("cimerpar-install");
+  TempFolder logs("cimerpar-install-log");
+  const std::string log = (logs.path() / "install.log").string();
+  const pid_t install = startChild(
+      {.argv = {CIMERPAR_CMAKE, "--install", CIMERPAR_BINARY_DIR, "--prefix", prefix.path().string()},
+       .extraEnv = {},
+       .workingDir = "",
+       .logPath = log,
+       .keepFd = -1});
+  const std::optional<int> installed = waitChild(install, std::chrono::seconds(120));
+  killChild(install);
+  ASSERT_EQ(installed, 0) << "cmake --install failed:\n" << readText(log);
+
+  const fs::path share = prefix.path() / "share";
+  const auto entry = desktopEntry(share / "applications" / "io.github.cimerpar.desktop");
+  EXPECT_EQ(entry.count("Exec") ? entry.at("Exec") : "(none)", "cimerpar");
+  EXPECT_EQ(entry.count("Icon") ? entry.at("Icon") : "(none)", "cimerpar");
+  for (const char* name : {"Name[hu]", "Name[en]", "Comment[hu]"}) {
+    EXPECT_FALSE(entry.count(name) ? entry.at(name).empty() : true)
+        << "no " << name << " in the desktop entry";
+  }
+  for (std::uint32_t side : {48u, 64u, 128u, 256u}) {
+    const std::string size = std::to_string(side) + "x" + std::to_string(side);
+    const fs::path icon = share / "icons" / "hicolor" / size / "apps" / "cimerpar.png";
+    EXPECT_EQ(pngSize(icon), (std::array<std::uint32_t, 2>{side, side}))
+        << icon << " is no " << size << " PNG";
+  }
+  const std::string metainfo = readText(share / "metainfo" / "io.github.cimerpar.metainfo.xml");
+  EXPECT_NE(metainfo.find("<launchable type=\"desktop-id\">io.github.cimerpar.desktop</launchable>"),
+            std::string::npos)
+      << "the metainfo does not launch the desktop entry";
+  EXPECT_EQ(metainfo.find('@'), std::string::npos) << "a placeholder left unfilled in the metainfo";
+
+  expectMenuFromRootAndCleanExit((prefix.path() / "games" / "cimerpar").string());
+}
+
+// scripts/check-package.sh sets CIMERPAR_PACKAGED_GAME to /usr/games/cimerpar once the package is installed.
+TEST(PackagedGame, MainMenuFromRootAndKEndsIt) {
+  const char* program = std::getenv("CIMERPAR_PACKAGED_GAME");
+  if (program == nullptr || *program == '\0') GTEST_SKIP() << "run by scripts/check-package.sh";
+  expectMenuFromRootAndCleanExit(program);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Contact sheet of the whole set, and a preview of the lettered pictures at their on-screen size.
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -25,7 +26,7 @@ void writeContactSheet(const std::string& folder, const std::string& out) {
   std::vector<std::pair<Canvas, int>> tiles;  // picture shrunk, and its group
   for (const Picture& p : set) {
     const Canvas c = load(folder, p.name);
-    int w = c.width() > 512 ? c.width() / 4 : c.width() == 512 ? 256 : 128;
+    int w = c.width() > 512 ? c.width() / 4 : c.width() == 512 ? 256 : std::min(c.width(), 128);
     if (p.name == "vegyeskepek/cimfelirat.png") w = 512;
     tiles.push_back({c.resized(w, c.height() * w / c.width()), p.width == 256 && p.height == 256 ? 0 : 1});
   }

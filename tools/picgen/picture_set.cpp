@@ -44,6 +44,10 @@ std::vector<Picture> pictureSet() {
   button("igengomb.png", 256, 256, "Igen", PlateColour::Green);
   button("nemgomb.png", 256, 256, "Nem", PlateColour::Red);
   set.push_back({"cimerpar.png", 256, 256, FileKind::PngWithAlpha, appIcon});
+  // The smaller sizes a desktop shows in menus and panels, shrunk by area from the full-size drawing.
+  for (int side : {48, 64, 128})
+    set.push_back({"icons/cimerpar-" + std::to_string(side) + ".png", side, side, FileKind::PngWithAlpha,
+                   [side] { return appIcon().resized(side, side); }});
   return set;
 }
 

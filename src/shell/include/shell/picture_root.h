@@ -1,7 +1,9 @@
-// Where the game's picture folders are: the working directory if it holds them, else beside the program.
+// Where the game's picture folders are: the working directory if it holds them, else beside the program, else
+// where the package puts them.
 #pragma once
 
 #include <string>
 
-// executableDir: the program's folder, with or without a trailing separator; may be empty.
+// executableDir: the program's folder, with or without a trailing separator; may be empty. Gives "" for the
+// working directory (also when no folder holds the pictures), else the folder that holds them.
 std::string findPictureRoot(const std::string& executableDir);

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a Release build folder (default: build) and checks it for real: its fields and
+# files, lintian, the desktop entry and metainfo validators, the game unpacked anywhere and installed with
+# apt-get, each started from / in a real window, and a clean removal. Installing needs root; others get every
+# check but the install and removal, and are told so.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+say() { printf '\n== %s\n' "$*"; }
+fail() {
+  echo "check-package: $*" >&2
+  exit 1
+}
+
+grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" || fail "$build is no Release build folder"
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+
+say "cpack -G DEB"
+cmake --build "$build" -j"$(nproc)" --target cimerpar window_tests
+rm -f "$build"/cimerpar_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb="$build/cimerpar_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || fail "no $deb"
+echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, installed size $(dpkg-deb --field "$deb" Installed-Size) KiB"
+
+say "dpkg-deb --info"
+dpkg-deb --info "$deb"
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = cimerpar ] || fail "Package is not cimerpar"
+[ "$(field Version)" = "$version" ] || fail "Version is not $version"
+[ "$(field Section)" = games ] || fail "Section is not games"
+[[ "$(field Homepage)" == https://* ]] || fail "no https Homepage"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ "$(field Description | wc -l)" -ge 2 ] || fail "no long description"
+depends="$(field Depends)"
+depended="$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")"
+for needed in libgl1 libgl1-mesa-dri libsdl2-2.0-0 libepoxy0 libpng16-16 libc6 libstdc++6; do
+  grep -qxF "$needed" <<<"$depended" || fail "Depends lacks $needed: $depends"
+done
+
+say "dpkg-deb --contents"
+contents="$(dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|')"
+for file in /usr/games/cimerpar /usr/share/applications/io.github.cimerpar.desktop \
+  /usr/share/metainfo/io.github.cimerpar.metainfo.xml /usr/share/doc/cimerpar/copyright \
+  /usr/share/doc/cimerpar/changelog.gz /usr/share/man/man6/cimerpar.6.gz \
+  /usr/share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/cimerpar.png; do
+  grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
+done
+for folder in cimerek:64 hatterek:4 vegyeskepek:12; do
+  count="$(grep -c "^/usr/share/games/cimerpar/${folder%:*}/[^/]\+$" <<<"$contents" || true)"
+  [ "$count" -eq "${folder#*:}" ] || fail "/usr/share/games/cimerpar/${folder%:*} holds $count files, not ${folder#*:}"
+done
+outside="$(grep -v '^/usr/\(games\|share\)/' <<<"$contents" | grep -vx '/\|/usr/' || true)"
+[ -z "$outside" ] || fail "files outside /usr/games and /usr/share: $outside"
+echo "$(grep -c '[^/]$' <<<"$contents") files, all in /usr/games and /usr/share"
+
+unpacked="$(mktemp -d /tmp/cimerpar-unpacked.XXXXXX)"
+cleanup() {
+  rm -rf "$unpacked"
+  if dpkg-query -W -f='${Status}' cimerpar 2>/dev/null | grep -q "ok installed"; then
+    apt-get remove -y -q cimerpar >/dev/null || true
+  fi
+}
+trap cleanup EXIT
+dpkg-deb -x "$deb" "$unpacked"
+file -b "$unpacked/usr/games/cimerpar" | grep -q ', stripped' || fail "the program is not stripped"
+for gz in usr/share/doc/cimerpar/changelog.gz usr/share/man/man6/cimerpar.6.gz; do
+  # gzip -n keeps neither the name nor the time in the header: bytes 4 to 7 (time) are zero, flag 3 (name) unset.
+  [ "$(od -An -tx1 -j3 -N5 "$unpacked/$gz" | tr -d ' ')" = 0000000000 ] || fail "$gz keeps a name or a time"
+done
+top="$(zcat "$unpacked/usr/share/doc/cimerpar/changelog.gz" | sed -n '1s/^cimerpar (\([^)]*\)).*/\1/p')"
+[ "$top" = "$version" ] || fail "the changelog's top entry is $top, not $version"
+grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$unpacked/usr/share/metainfo/io.github.cimerpar.metainfo.xml" ||
+  fail "the metainfo has no release $version"
+
+say "lintian (fails on errors; warnings and infos listed)"
+lintian_status=0
+lintian --fail-on error --display-info "$deb" >"$unpacked/lintian.log" 2>&1 || lintian_status=$?
+grep -v '^running with root privileges' "$unpacked/lintian.log" || true
+[ "$lintian_status" -eq 0 ] || fail "lintian found errors"
+
+say "desktop-file-validate"
+desktop-file-validate "$unpacked/usr/share/applications/io.github.cimerpar.desktop"
+echo "valid"
+
+say "appstreamcli validate --no-net --strict"
+overrides=()
+# AppStream before 1.0 (Debian 12 has 0.16) does not know the <developer> block that 1.0 asks for.
+if dpkg --compare-versions "$(appstreamcli --version | sed -n 's/^AppStream version: //p')" lt 1.0; then
+  overrides=(--override=unknown-tag=pedantic)
+  echo "AppStream before 1.0: ${overrides[*]}"
+fi
+appstreamcli validate --no-net --strict --pedantic "${overrides[@]}" \
+  "$unpacked/usr/share/metainfo/io.github.cimerpar.metainfo.xml"
+
+# The game from a given program path, started from /, in a real window: its main menu with every picture
+# found, and K ends it with status 0.
+play() {
+  CIMERPAR_PACKAGED_GAME="$1" "$build/tests/window_tests" --gtest_filter='PackagedGame.*' >"$unpacked/play.log" 2>&1 ||
+    { cat "$unpacked/play.log"; fail "$1 did not show its main menu or end with K"; }
+  grep -q '^\[       OK \] PackagedGame.MainMenuFromRootAndKEndsIt' "$unpacked/play.log" ||
+    { cat "$unpacked/play.log"; fail "the packaged game's window test did not run"; }
+  echo "$1: main menu shown from /, K ended it with status 0"
+}
+
+say "the unpacked package runs where it lies"
+play "$unpacked/usr/games/cimerpar"
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo
+  echo "NOT CHECKED: installing and removing the package need root; run this as root for them."
+  exit 0
+fi
+
+say "apt-get install ./$(basename "$deb")"
+if dpkg-query -W -f='${Status}' cimerpar 2>/dev/null | grep -q "ok installed"; then apt-get remove -y -q cimerpar; fi
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb"
+play /usr/games/cimerpar
+
+say "apt-get remove cimerpar"
+DEBIAN_FRONTEND=noninteractive apt-get remove -y -q cimerpar
+status="$(dpkg-query -W -f='${Status}' cimerpar 2>/dev/null || true)"
+[ -z "$status" ] || [ "$status" = "unknown ok not-installed" ] || fail "after removal cimerpar is '$status'"
+left="$(while read -r path; do [ "$path" = / ] || [ ! -e "$path" ] || [ -d "$path" ] || echo "$path"; done <<<"$contents")"
+[ -z "$left" ] || fail "left behind: $left"
+[ ! -e /usr/share/games/cimerpar ] || fail "/usr/share/games/cimerpar is left behind"
+echo "removed, no file left"
+echo
+echo "The package checks passed."

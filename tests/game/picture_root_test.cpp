@@ -1,0 +1,75 @@
+// Where the game looks for its pictures: the working folder, then beside the program, then the package's
+// place.
+#include "shell/picture_root.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void makePictureFolders(const fs::path& at) {
+  for (const char* name : {"cimerek", "hatterek", "vegyeskepek"}) fs::create_directories(at / name);
+}
+
+// A tree with a program folder in it, entered as the working folder for the test's length.
+class PictureRoot : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("cimerpar-picture-root-" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "work");
+    fs::create_directories(root_ / "usr" / "games");
+    before_ = fs::current_path();
+    fs::current_path(root_ / "work");
+  }
+  void TearDown() override {
+    fs::current_path(before_);
+    fs::remove_all(root_);
+  }
+  std::string programFolder() const { return (root_ / "usr" / "games").string() + "/"; }
+
+  fs::path root_;
+  fs::path before_;
+};
+
+TEST_F(PictureRoot, FirstFolderHoldingAllThreeWins) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> holding;  // relative to the tree's root
+    std::string expected;              // relative to the tree's root; "" for the working folder
+  };
+  const Case cases[] = {
+      {"the working folder before all", {"work", "usr/games/assets", "usr/share/games/cimerpar"}, ""},
+      {"beside the program before the package's place",
+       {"usr/games/assets", "usr/share/games/cimerpar"},
+       "usr/games/assets"},
+      {"the package's place, reached from the program",
+       {"usr/share/games/cimerpar"},
+       "usr/share/games/cimerpar"},
+      {"nowhere: the working folder, whose pictures then show as stand-ins", {}, ""},
+  };
+  for (const Case& c : cases) {
+    for (const char* gone :
+         {"work/cimerek", "work/hatterek", "work/vegyeskepek", "usr/games/assets", "usr/share"})
+      fs::remove_all(root_ / gone);
+    for (const char* folder : c.holding) makePictureFolders(root_ / folder);
+    const std::string expected = c.expected.empty() ? "" : (root_ / c.expected).string();
+    EXPECT_EQ(findPictureRoot(programFolder()), expected) << c.what;
+  }
+}
+
+TEST_F(PictureRoot, FolderMissingOneOfTheThreeIsPassedOver) {
+  makePictureFolders(root_ / "work");
+  fs::remove_all(root_ / "work" / "hatterek");
+  makePictureFolders(root_ / "usr" / "share" / "games" / "cimerpar");
+  EXPECT_EQ(findPictureRoot(programFolder()), (root_ / "usr" / "share" / "games" / "cimerpar").string());
+  EXPECT_EQ(findPictureRoot(""), "") << "no program folder known";
+}
+
+}  // namespace
