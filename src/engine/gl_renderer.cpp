@@ -197,7 +197,9 @@ class GlRenderer final : public Renderer {
 
 }  // namespace
 
-std::unique_ptr<Renderer> makeGlRenderer(const ShaderSources& shaders) {
+std::unique_ptr<Renderer> makeGlRenderer() { return makeGlRendererFrom(gameShaders()); }
+
+std::unique_ptr<Renderer> makeGlRendererFrom(const ShaderSources& shaders) {
   return std::make_unique<GlRenderer>(shaders);
 }
 
