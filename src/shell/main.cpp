@@ -1,10 +1,10 @@
 // The program: the SDL window and OpenGL engine wired under the game, which runs until K or exit.
-#include <cstdio>
 #include <filesystem>
 #include <utility>
 
 #include "engine/engine.h"
 #include "engine/gl_renderer.h"
+#include "platform/fatal_message.h"
 #include "platform/picture_file.h"
 #include "platform/sdl_backend.h"
 #include "shell/frame_loop.h"
@@ -45,7 +45,7 @@ int main(int, char** argv) {
   } catch (const platform::ProgramEnd& end) {
     return end.status;
   } catch (const engine::RendererFailure& failure) {
-    std::fprintf(stderr, "cimerpar: %s\n", failure.what());
+    platform::showFatalMessage(std::string("cimerpar: ") + failure.what());
     return 1;
   }
 }
