@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the layering of the includes, builds everything and runs every test: once
 # plain (real-window tests included), once more under AddressSanitizer and UndefinedBehaviorSanitizer; fuzzes
-# picture decoding briefly; then builds the Debian package and checks it, installed and removed again.
+# picture decoding briefly; then builds the Debian package and checks it, installed and removed again; then
+# builds the Windows zip and tests it under Wine (scripts/windows.sh --test) unless CIMERPAR_SKIP_WINDOWS=1.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
-"$root/scripts/install-deps.sh"
+if [ "${CIMERPAR_SKIP_WINDOWS:-0}" = 1 ]; then
+  "$root/scripts/install-deps.sh" build test package
+else
+  "$root/scripts/install-deps.sh"
+fi
 "$root/scripts/check-includes.sh"
 
-# Everything on, whatever an earlier scripts/play.sh left in the build folder's cache.
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release \
+# Everything on, whatever an earlier scripts/play.sh left in the build folder's cache. The game the
+# real-window tests run ends at its first OpenGL error; builds for players carry no checks.
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DCIMERPAR_GL_CHECKS=ON \
   -DBUILD_TESTING=ON -DCIMERPAR_BUILD_BENCH=ON -DCIMERPAR_BUILD_TOOLS=ON >/dev/null
 cmake --build "$root/build" -j"$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
@@ -22,4 +28,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 "$root/fuzz/build-and-run.sh" -max_total_time=30
 
 "$root/scripts/check-package.sh" "$root/build"
+
+if [ "${CIMERPAR_SKIP_WINDOWS:-0}" != 1 ]; then
+  "$root/scripts/windows.sh" --test
+fi
 echo "All tests passed."

@@ -64,7 +64,10 @@ Handle Engine::CameraPick(Handle camera, float x, float y) {
   const Viewport viewport = cameraViewport(*cam, s.windowWidth, s.windowHeight);
   if (viewport.width <= 0 || viewport.height <= 0) return 0;
   const glm::mat4 frame = worldFrame(s.entities, *cam);
-  return pickEntity(s.entities, frame, cameraRay(frame, viewport, x - static_cast<float>(viewport.x), y));
+  // The viewport's y counts down from the window's top, the pick's y up from its bottom.
+  const float bottom = static_cast<float>(s.windowHeight - viewport.y - viewport.height);
+  return pickEntity(s.entities, frame,
+                    cameraRay(frame, viewport, x - static_cast<float>(viewport.x), y - bottom));
 }
 
 }  // namespace engine

@@ -9,6 +9,9 @@ namespace engine {
 
 namespace {
 
+// Closer than this, a target is taken to stand where the entity stands.
+constexpr float kSameSpot = 1e-5f;
+
 glm::vec3 worldPosition(const EntityStore& store, const Entity& entity) {
   return glm::vec3(worldFrame(store, entity)[3]);
 }
@@ -41,6 +44,8 @@ void Engine::PointEntity(Handle entity, Handle target, float roll) {
   const Entity* t = store.find(target);
   if (!e || !t) return;
   const glm::vec3 worldDirection = worldPosition(store, *t) - worldPosition(store, *e);
+  // A target on top of the entity gives no direction: aiming at it would turn the entity level.
+  if (glm::length(worldDirection) < kSameSpot) return;
   // Angles are kept in the parent's space: undo the parent's turn (its frame has no scale).
   const glm::vec3 direction = glm::transpose(glm::mat3(parentFrame(store, *e))) * worldDirection;
   const glm::vec2 aim = aimAngles(direction);

@@ -10,6 +10,7 @@
 
 #include "platform/bmp_decoder.h"
 #include "platform/picture_header.h"
+#include "platform/utf8_path.h"
 #include "png_decoder.h"
 
 namespace platform {
@@ -31,10 +32,11 @@ bool decodePictureBytes(const std::uint8_t* data, std::size_t size, int maxSide,
 
 bool decodePictureFile(const std::string& path, int maxSide, DecodedPicture& out) {
   // The size comes from the file system, so an oversized file is refused without reading it.
+  const std::filesystem::path where = pathFromUtf8(path);
   std::error_code error;
-  const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
+  const std::uintmax_t fileSize = std::filesystem::file_size(where, error);
   if (error || fileSize > kMaxFileBytes) return false;
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(where, std::ios::binary);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(fileSize));
   if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
     return false;

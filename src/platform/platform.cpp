@@ -2,19 +2,30 @@
 #include "platform/platform.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "image_slot.h"
 
 namespace platform {
 
+std::string_view screenFailureText(int status) {
+  switch (status) {
+    case kScreenOpen: return {};
+    case kNoDisplay: return "there is no display to open the game's window on";
+    case kNoGlContext: return "the game's window got no OpenGL 3.3 core context";
+    default: return "the game's 1024x768 window could not be opened";
+  }
+}
+
 Platform::Platform(Backend& backend) : backend_(backend) {}
-Platform::~Platform() = default;
+
+Platform::~Platform() {
+  if (windowOpen_) backend_.closeWindow();
+}
 
 int Platform::openScreen(int width, int height, int /*depth*/, int /*pages*/, int flags, int /*refreshRate*/) {
-  const int result = backend_.openWindow(width, height, (flags & 1) != 0, (flags & 2) != 0);
-  windowOpen_ = result == 0;
-  return result;
+  screenStatus_ = backend_.openWindow(width, height, (flags & 1) != 0, (flags & 2) != 0);
+  windowOpen_ = screenStatus_ == kScreenOpen;
+  return screenStatus_;
 }
 
 int Platform::readMouse(int& x, int& y, int& wheel, int& buttons) const {
@@ -50,6 +61,10 @@ double Platform::randomUnit() {
 
 void Platform::flipFrame() {
   backend_.swapBuffers();
+  backend_.pumpEvents();
+  // The keys are sampled before this frame's messages apply: after focus comes back, every key reads up
+  // until the next flip samples the keyboard.
+  if (input_.focus) backend_.sampleKeys(input_.keys);
   // Button messages held back last frame come first, in their order.
   pending_.swap(heldBack_);
   heldBack_.clear();
@@ -75,12 +90,8 @@ void Platform::flipFrame() {
     applyInputEvent(input_, event);
   }
   pending_.clear();
-  if (input_.focus) backend_.sampleKeys(input_.keys);
 }
 
-void Platform::endProgram(int status) {
-  backend_.closeWindow();
-  std::exit(status);
-}
+void Platform::endProgram(int status) { throw ProgramEnd{status}; }
 
 }  // namespace platform

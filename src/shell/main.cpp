@@ -1,11 +1,10 @@
 // The program: the SDL window and OpenGL engine wired under the game, which runs until K or exit.
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
 #include "engine/engine.h"
 #include "engine/gl_renderer.h"
+#include "platform/fatal_message.h"
 #include "platform/picture_file.h"
 #include "platform/sdl_backend.h"
 #include "shell/frame_loop.h"
@@ -27,17 +26,26 @@ bool decodePicture(const std::string& path, engine::Picture& out) {
 int main(int, char** argv) {
   // The window is titled with the program's own file name; arguments are otherwise ignored.
   const std::string title = std::filesystem::path(argv[0] ? argv[0] : "cimerpar").stem().string();
-  auto backend = platform::makeSdlBackend(title);
-  platform::Platform platformServices(*backend);
-  // The renderer starts right after the window is opened; without a window there is nothing to play on.
-  auto makeRenderer = [&platformServices]() -> std::unique_ptr<engine::Renderer> {
-    if (!platformServices.windowIsOpen()) {
-      std::fputs("cimerpar: the 1024x768 OpenGL window could not be opened\n", stderr);
-      std::exit(1);
-    }
-    return engine::makeGlRenderer();
-  };
-  engine::Engine engine({decodePicture, findPictureRoot(platform::executableDirectory()), makeRenderer});
-  Game game(engine, platformServices);
-  runGame(game);
+  try {
+    // Unwinding tears these down in reverse: the engine with the renderer's GL objects first, then the
+    // platform, which closes the context and then the window.
+    auto backend = platform::makeSdlBackend(title);
+    platform::Platform platformServices(*backend);
+    // The renderer starts right after the window is opened; without a window there is nothing to play on.
+    auto makeRenderer = [&platformServices]() -> std::unique_ptr<engine::Renderer> {
+      const int status = platformServices.screenStatus();
+      if (status != platform::kScreenOpen) {
+        throw engine::RendererFailure(std::string(platform::screenFailureText(status)));
+      }
+      return engine::makeGlRenderer();
+    };
+    engine::Engine engine({decodePicture, findPictureRoot(platform::executableDirectory()), makeRenderer});
+    Game game(engine, platformServices);
+    runGame(game);
+  } catch (const platform::ProgramEnd& end) {
+    return end.status;
+  } catch (const engine::RendererFailure& failure) {
+    platform::showFatalMessage(std::string("cimerpar: ") + failure.what());
+    return 1;
+  }
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/utf8_path.h"
+
 namespace {
 
 bool holdsPictureFolders(const std::filesystem::path& folder) {
@@ -20,12 +22,12 @@ bool holdsPictureFolders(const std::filesystem::path& folder) {
 std::string findPictureRoot(const std::string& executableDir) {
   if (holdsPictureFolders(".")) return "";
   if (executableDir.empty()) return "";
-  const std::filesystem::path programFolder(executableDir);
+  const std::filesystem::path programFolder = platform::pathFromUtf8(executableDir);
   // Beside the built program; then, from /usr/games/cimerpar (or any unpacked copy),
   // /usr/share/games/cimerpar.
   for (const auto& candidate :
        {programFolder / "assets", programFolder / ".." / "share" / "games" / "cimerpar"}) {
-    if (holdsPictureFolders(candidate)) return candidate.lexically_normal().string();
+    if (holdsPictureFolders(candidate)) return platform::utf8FromPath(candidate.lexically_normal());
   }
   return "";
 }

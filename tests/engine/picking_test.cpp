@@ -53,6 +53,21 @@ TEST_F(PickingTest, YCountsUpFromTheBottom) {
   EXPECT_EQ(engine_.CameraPick(camera_, pixel.x, pixel.y), 0u);
 }
 
+TEST_F(PickingTest, APartialViewportCountsFromItsOwnCorners) {
+  engine_.CameraViewport(camera_, 100, 50, 400, 300);  // its y counts down from the window's top
+  const Handle centre = card(0, 0, 0);
+  const Handle offCentre = card(-3, 0, 2);  // world -x shows right, +z low
+  const auto pickAtPoint = [&](const glm::vec3& world) {
+    const float d = 5.0f - world.y;
+    const float x = 100.0f + 200.0f - 200.0f * world.x / d;
+    const float yDown = 50.0f + 150.0f + 200.0f * world.z / d;
+    return engine_.CameraPick(camera_, x, kHeight - yDown);
+  };
+  EXPECT_EQ(pickAtPoint({0, 0.1f, 0}), centre);
+  EXPECT_EQ(pickAtPoint({-3, 0.1f, 2}), offCentre);
+  EXPECT_EQ(pickAtPoint({-1.5f, 0.1f, 1}), 0u);  // between them
+}
+
 struct ExtentCase {
   const char* name;
   std::function<void(Engine&, Handle)> shape;

@@ -44,6 +44,23 @@ const TransformCase kTransformCases[] = {
        return camera;
      },
      {-1, 5, -2}, {90, 180, 0}},
+    {"PointAtATargetOnTheSameSpotKeepsTheAngles",
+     [](Engine& e) {
+       const Handle camera = cameraAbovePivot(e);
+       e.MoveEntity(camera, 0, 0, 5);
+       e.PointEntity(camera, e.CreatePivot(), 30);
+       return camera;
+     },
+     {0, 0, 0}, {90, 180, 0}},
+    {"PointAtATargetAHairAwayKeepsTheAngles",
+     [](Engine& e) {
+       const Handle camera = cameraAbovePivot(e);
+       const Handle target = e.CreatePivot();
+       e.PositionEntity(target, 1e-6f, 5, 0);
+       e.PointEntity(camera, target);
+       return camera;
+     },
+     {0, 5, 0}, {90, 180, 0}},
     {"PointLevelTowardsPlusXThenMoveAhead",
      [](Engine& e) {
        const Handle target = e.CreatePivot();

@@ -56,6 +56,19 @@ TEST_F(MenuFlow, ExitButtonAndKeyKEndTheLoopAfterTheFrame) {
   EXPECT_EQ(withK.backend.swaps, swapsBefore + 1);  // the frame was still presented
 }
 
+TEST(RunGame, EndsThroughEndProgramWithStatus0AfterPresentingTheFrame) {
+  HeadlessGame h;
+  h.holdKey(platform::kKeyK);
+  try {
+    runGame(h.game);
+    FAIL() << "runGame returned";
+  } catch (const platform::ProgramEnd& end) {
+    EXPECT_EQ(end.status, 0);
+  }
+  EXPECT_EQ(h.game.quitRequested, 1);
+  EXPECT_EQ(h.backend.swaps, 1) << "start-up, one frame presented, then the end";
+}
+
 TEST_F(MenuFlow, KHeldWithAClickOnStartSetsUpTheGameAndStillQuits) {
   h.holdKey(platform::kKeyK);
   h.moveTo(h.buttonPoint("jatkezdgomb"));

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/picture_path.h"
+#include "platform/picture_file.h"
+#include "platform/utf8_path.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -59,7 +63,8 @@ TEST_F(PictureRoot, FirstFolderHoldingAllThreeWins) {
          {"work/cimerek", "work/hatterek", "work/vegyeskepek", "usr/games/assets", "usr/share"})
       fs::remove_all(root_ / gone);
     for (const char* folder : c.holding) makePictureFolders(root_ / folder);
-    const std::string expected = c.expected.empty() ? "" : (root_ / c.expected).string();
+    // Compared as the program gives it: with the system's own separators.
+    const std::string expected = c.expected.empty() ? "" : (root_ / c.expected).lexically_normal().string();
     EXPECT_EQ(findPictureRoot(programFolder()), expected) << c.what;
   }
 }
@@ -70,6 +75,20 @@ TEST_F(PictureRoot, FolderMissingOneOfTheThreeIsPassedOver) {
   makePictureFolders(root_ / "usr" / "share" / "games" / "cimerpar");
   EXPECT_EQ(findPictureRoot(programFolder()), (root_ / "usr" / "share" / "games" / "cimerpar").string());
   EXPECT_EQ(findPictureRoot(""), "") << "no program folder known";
+}
+
+// Players unpack the game anywhere: into a folder named with accents, or under a user name with them.
+TEST_F(PictureRoot, ProgramFolderNamedWithAccentsIsFoundAndItsPicturesRead) {
+  const fs::path program = root_ / std::u8string(u8"Játékok");
+  makePictureFolders(program / "assets");
+  fs::copy_file(fs::path(CIMERPAR_SOURCE_DIR) / "assets" / "hatterek" / "hatter0.bmp",
+                program / "assets" / "hatterek" / "hatter0.bmp");
+  const std::string found = findPictureRoot(platform::utf8FromPath(program) + "/");
+  EXPECT_EQ(platform::pathFromUtf8(found), (program / "assets").lexically_normal());
+  platform::DecodedPicture picture;
+  EXPECT_TRUE(
+      platform::decodePictureFile(engine::picturePath(found, "hatterek\\hatter0.bmp"), 4096, picture));
+  EXPECT_EQ(picture.width, 256);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The wheel zoom: bounds tested before each step, whole steps, refused motion kept for later.
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
+#include <vector>
+
 #include "test_support/headless_game.h"
 
 namespace {
@@ -14,7 +17,7 @@ class Zoom : public ::testing::Test {
   }
   float distance() { return h.engine().EntityDistance(h.game.camera, h.game.pivot); }
   // Rolls the wheel by these units, one frame each.
-  void roll(std::initializer_list<int> units) {
+  void roll(const std::vector<int>& units) {
     for (int u : units) {
       h.rollWheel(u);
       h.frame();
@@ -100,6 +103,47 @@ TEST_F(Zoom, TheZoomStaysInTheMenusAndTheNextGame) {
   EXPECT_NEAR(distance(), 6.0f, 1e-4);
   h.click(h.buttonPoint("jatkezdgomb"));
   EXPECT_NEAR(distance(), 6.0f, 1e-4);
+}
+
+// Back one notch, Esc, eleven notches away behind the question, N: the next frame takes all eleven at
+// once and puts the camera exactly on the pivot.
+TEST_F(Zoom, LandingOnThePivotKeepsTheCameraLookingDownAndRollingBackRestoresTheView) {
+  const auto place = [&] {
+    return glm::vec3(h.engine().EntityX(h.game.camera), h.engine().EntityY(h.game.camera),
+                     h.engine().EntityZ(h.game.camera));
+  };
+  const auto angles = [&] {
+    return glm::vec3(h.engine().EntityPitch(h.game.camera), h.engine().EntityYaw(h.game.camera),
+                     h.engine().EntityRoll(h.game.camera));
+  };
+  roll({-1});
+  ASSERT_NEAR(distance(), 5.5f, 1e-4);
+  const glm::vec3 placeBefore = place();
+  const glm::vec3 anglesBefore = angles();
+
+  h.pressKeyForOneFrame(platform::kKeyEscape);
+  ASSERT_EQ(h.game.buttonCount, 3);
+  roll({11});
+  h.pressKeyForOneFrame(platform::kKeyN);
+  ASSERT_EQ(h.game.buttonCount, 0);
+  h.frame();
+  ASSERT_EQ(distance(), 0.0f) << "the eleven units were taken whole";
+  EXPECT_EQ(angles(), anglesBefore) << "still looking straight down";
+
+  // The frames that follow: rolling on towards the pivot is refused, rolling back moves straight up.
+  roll({1, 1});
+  EXPECT_EQ(distance(), 0.0f);
+  EXPECT_EQ(angles(), anglesBefore);
+  roll({-1, -1, -1});
+  EXPECT_EQ(place(), glm::vec3(0.0f, 0.5f, 0.0f)) << "the two refused units were cancelled first";
+  roll(std::vector<int>(10, -1));
+  EXPECT_EQ(place().x, placeBefore.x);
+  EXPECT_NEAR(place().y, placeBefore.y, 1e-5);
+  EXPECT_EQ(place().z, placeBefore.z);
+  EXPECT_EQ(angles(), anglesBefore);
+  // The table shows as before: a card is picked where it lies on the screen.
+  h.click(h.cardPoint(0));
+  EXPECT_EQ(h.game.cards[0].turnState, kTurning);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,12 @@ std::vector<Expected> expectedPictures() {
 }
 
 const fs::path kAssets = fs::path(CIMERPAR_SOURCE_DIR) / "assets";
+
+#ifdef CIMERPAR_PICGEN
+const char* const kPicgen = CIMERPAR_PICGEN;
+#else
+const char* const kPicgen = nullptr;  // the Windows build: the generator is a tool of the Linux one
+#endif
 
 std::string bytesOf(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -124,7 +131,7 @@ testing::AssertionResult sameWithinTolerance(const fs::path& file, const fs::pat
 
 // Writes 0xAARRGGBB pixels as an RGBA PNG packed at the given zlib level.
 bool writePng(const fs::path& path, const platform::DecodedPicture& picture, int zlibLevel) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.string().c_str(), "wb"), std::fclose);
   if (!file) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
@@ -155,13 +162,19 @@ bool writePng(const fs::path& path, const platform::DecodedPicture& picture, int
 class FreshPictures : public testing::Test {
  protected:
   static void SetUpTestSuite() {
+    if (kPicgen == nullptr) return;
     fresh_ = fs::temp_directory_path() / ("cimerpar-pictures-" + std::to_string(::getpid()));
     fs::remove_all(fresh_);
-    const std::string command = std::string("'") + CIMERPAR_PICGEN + "' '" + fresh_.string() + "'";
+    const std::string command = std::string("'") + kPicgen + "' '" + fresh_.string() + "'";
     generated_ = std::system(command.c_str()) == 0;
   }
   static void TearDownTestSuite() { fs::remove_all(fresh_); }
-  void SetUp() override { ASSERT_TRUE(generated_) << CIMERPAR_PICGEN << " failed"; }
+  void SetUp() override {
+    if (kPicgen == nullptr) {
+      GTEST_SKIP() << "this build has no picture generator to run";
+    }
+    ASSERT_TRUE(generated_) << kPicgen << " failed";
+  }
 
   // A folder of this test's own, emptied afterwards.
   fs::path scratch() {
@@ -247,6 +260,36 @@ TEST_F(FreshPictures, ToleranceTellsDriftFromChange) {
     ASSERT_TRUE(writePng(file, picture, 6));
     EXPECT_EQ(bool(sameWithinTolerance(file, fresh_ / name)), c.matches) << c.what;
   }
+}
+
+// FNV-1a over each pixel's bytes, alpha first: the same number wherever the same pixels were decoded.
+std::uint64_t pixelDigest(const platform::DecodedPicture& p) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (std::uint32_t px : p.pixels)
+    for (int shift = 24; shift >= 0; shift -= 8) hash = (hash ^ ((px >> shift) & 0xff)) * 1099511628211ull;
+  return hash;
+}
+
+// Every build decodes every picture to the pixels recorded here (by the Linux build, whose decoding the
+// real-window tests judge by sight), so the Windows build shows exactly what the Linux one does. A picture
+// drawn anew prints its new line.
+TEST(PictureSet, EveryPictureDecodesToTheRecordedPixels) {
+  std::map<std::string, std::string> recorded;
+  std::ifstream table(fs::path(CIMERPAR_SOURCE_DIR) / "tests" / "pictures" / "decoded_pixels.txt");
+  for (std::string line; std::getline(table, line);)
+    if (!line.empty() && line[0] != '#') recorded[line.substr(0, line.find(' '))] = line;
+  std::vector<std::string> names;
+  for (const Expected& e : expectedPictures()) names.push_back(e.name);
+  names.push_back("cimerpar.png");
+  for (const std::string& name : names) {
+    const platform::DecodedPicture p = decode(name);
+    char digest[17];
+    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(pixelDigest(p)));
+    const std::string line =
+        name + " " + std::to_string(p.width) + "x" + std::to_string(p.height) + " " + digest;
+    EXPECT_EQ(recorded[name], line);
+  }
+  EXPECT_EQ(recorded.size(), names.size()) << "decoded_pixels.txt names pictures the game does not have";
 }
 
 TEST(PictureSet, EveryPictureDecodesAtItsSizeAndOpaque) {

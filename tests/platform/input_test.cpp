@@ -1,8 +1,13 @@
 // The window's input rules and the frame flip, driven through the headless backend.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <exception>
+#include <set>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
+#include <vector>
 
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
@@ -127,6 +132,7 @@ TEST_F(InputTest, AClickQuickerThanAFrameIsSeenDownForOneFrame) {
 TEST_F(InputTest, FocusLossClearsKeysAndButtonsUntilPressedAgain) {
   backend.held[platform::kKeyK] = true;
   deliver({message(Kind::FocusGained), move(1, 1), button(Kind::ButtonDown, 0), button(Kind::ButtonDown, 2)});
+  deliver({});
   EXPECT_EQ(platform.keyDown(platform::kKeyK), -1);
   EXPECT_EQ(mouse().buttons, 0b101);
 
@@ -136,9 +142,42 @@ TEST_F(InputTest, FocusLossClearsKeysAndButtonsUntilPressedAgain) {
 
   deliver({message(Kind::FocusGained), move(1, 1)});
   EXPECT_EQ(mouse().buttons, 0) << "the release happened elsewhere; no new press yet";
-  EXPECT_EQ(platform.keyDown(platform::kKeyK), -1) << "the key is really still held";
+  EXPECT_EQ(platform.keyDown(platform::kKeyK), 0) << "up until the next flip samples the keyboard";
   deliver({button(Kind::ButtonDown, 2)});
   EXPECT_EQ(mouse().buttons, 0b100);
+  EXPECT_EQ(platform.keyDown(platform::kKeyK), -1) << "the key is really still held";
+}
+
+TEST(FlipFrame, SwapsPumpsSamplesTheKeysThenAppliesTheMessages) {
+  struct Recorder : platform::HeadlessBackend {
+    std::vector<std::string> calls;
+    void swapBuffers() override { calls.push_back("swap"); }
+    void pumpEvents() override { calls.push_back("pump"); }
+    void sampleKeys(std::array<bool, platform::kKeyCount>& keys) override {
+      calls.push_back("sample");
+      HeadlessBackend::sampleKeys(keys);
+    }
+    void pollEvents(std::vector<InputEvent>& out) override {
+      calls.push_back("poll");
+      HeadlessBackend::pollEvents(out);
+    }
+  };
+  Recorder backend;
+  platform::Platform platform(backend);
+  ASSERT_EQ(platform.openScreen(1024, 768, 32, 1, 3, 0), 0);
+  platform.flipFrame();
+  EXPECT_EQ(backend.calls, (std::vector<std::string>{"swap", "pump", "poll"})) << "no focus, no sampling";
+  backend.calls.clear();
+  backend.queued = {message(Kind::FocusGained)};
+  platform.flipFrame();
+  platform.flipFrame();
+  EXPECT_EQ(backend.calls,
+            (std::vector<std::string>{"swap", "pump", "poll", "swap", "pump", "sample", "poll"}));
+  // Focus lost in a frame's messages: the keys sampled before them are cleared with the rest.
+  backend.held[platform::kKeyI] = true;
+  backend.queued = {message(Kind::FocusLost)};
+  platform.flipFrame();
+  EXPECT_EQ(platform.keyDown(platform::kKeyI), 0);
 }
 
 TEST_F(InputTest, FocusGainInTheSameFrameAsAPressKeepsOnlyLaterPresses) {
@@ -151,6 +190,7 @@ TEST_F(InputTest, KeyDownIsAPureQueryInsideTheTable) {
   platform.flipFrame();
   EXPECT_EQ(platform.keyDown(platform::kKeyEscape), 0) << "not sampled without focus";
   deliver({message(Kind::FocusGained)});
+  platform.flipFrame();
   for (int code : {0, platform::kKeyEscape, platform::kKeyI, 127}) {
     EXPECT_EQ(platform.keyDown(code), -1) << code;
     EXPECT_EQ(platform.keyDown(code), -1) << "asked twice: " << code;
@@ -187,20 +227,46 @@ TEST(OpenScreen, PassesFlagsToTheBackendAndReportsItsAnswer) {
               (std::tuple{1024, 768, full, gl}))
         << "flags " << flags;
   }
-  Recorder refusing;
-  refusing.answer = 1;
-  platform::Platform platform(refusing);
-  EXPECT_NE(platform.openScreen(1024, 768, 32, 1, 3, 0), 0);
-  EXPECT_EQ(platform.createImage(8, 8), 0u) << "no window, no images";
+  // Each cause of failure comes back as it is, with its own one line for the player.
+  std::set<std::string_view> lines;
+  for (int cause : {platform::kNoDisplay, platform::kNoWindow, platform::kNoGlContext}) {
+    Recorder refusing;
+    refusing.answer = cause;
+    platform::Platform platform(refusing);
+    EXPECT_EQ(platform.screenStatus(), platform::kNoWindow) << "not opened yet";
+    EXPECT_EQ(platform.openScreen(1024, 768, 32, 1, 3, 0), cause);
+    EXPECT_EQ(platform.screenStatus(), cause);
+    EXPECT_EQ(platform.createImage(8, 8), 0u) << "no window, no images";
+    const std::string_view line = platform::screenFailureText(cause);
+    EXPECT_FALSE(line.empty());
+    EXPECT_EQ(line.find('\n'), std::string_view::npos);
+    lines.insert(line);
+  }
+  EXPECT_EQ(lines.size(), 3u);
+  EXPECT_TRUE(platform::screenFailureText(platform::kScreenOpen).empty());
 }
 
-TEST(EndProgram, ClosesTheWindowThenExitsWithTheStatus) {
+TEST(EndProgram, UnwindsWithTheStatusAndTheWindowClosesWithThePlatform) {
+  static_assert(!std::is_base_of_v<std::exception, platform::ProgramEnd>, "handlers of errors must not stop it");
   struct Closing : platform::HeadlessBackend {
-    void closeWindow() override { std::fputs("window closed", stderr); }
+    int closed = 0;
+    void closeWindow() override { ++closed; }
   };
   Closing backend;
-  platform::Platform platform(backend);
-  EXPECT_EXIT(platform.endProgram(3), ::testing::ExitedWithCode(3), "window closed");
+  {
+    platform::Platform platform(backend);
+    ASSERT_EQ(platform.openScreen(1024, 768, 32, 1, 3, 0), 0);
+    try {
+      platform.endProgram(3);
+    } catch (const platform::ProgramEnd& end) {
+      EXPECT_EQ(end.status, 3);
+    }
+    EXPECT_EQ(backend.closed, 0) << "the window outlives what still draws into it";
+  }
+  EXPECT_EQ(backend.closed, 1);
+
+  platform::Platform neverOpened(backend);
+  EXPECT_THROW(neverOpened.endProgram(0), platform::ProgramEnd);
 }
 
 TEST(ClockSeconds, IsTheBackendClock) {

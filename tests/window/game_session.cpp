@@ -46,6 +46,11 @@ GameSession::GameSession(int screenWidth, int screenHeight, const GameLaunch& la
 
 GameSession::~GameSession() {
   killChild(game_);
+  // A build with CIMERPAR_GL_CHECKS names every OpenGL error it meets; any one fails the test.
+  const std::string out = output();
+  if (const auto at = out.find("OpenGL error"); at != std::string::npos) {
+    ADD_FAILURE() << "the game met an OpenGL error: " << out.substr(at, out.find('\n', at) - at);
+  }
   x_.reset();
   xvfb_.reset();
 }

@@ -1,10 +1,11 @@
 // The one shader program: textured, with faces towards the camera at their exact colours.
-#include "gl_program.h"
+#include "engine/gl_program.h"
 
-#include <stdexcept>
 #include <string>
 
 #include <epoxy/gl.h>
+
+#include "engine/engine.h"
 
 namespace engine {
 
@@ -41,6 +42,13 @@ void main() {
 }
 )";
 
+// The first line of a compiler's or linker's log: enough to say what went wrong on one line.
+std::string firstLine(const char* log) {
+  std::string line(log);
+  line = line.substr(0, line.find('\n'));
+  return line.empty() ? "no log" : line;
+}
+
 GLuint compile(GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -51,16 +59,25 @@ GLuint compile(GLenum kind, const char* source) {
     char log[1024] = {};
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
     glDeleteShader(shader);
-    throw std::runtime_error(std::string("shader compile failed: ") + log);
+    const char* stage = kind == GL_VERTEX_SHADER ? "vertex" : "fragment";
+    throw RendererFailure(std::string("the game's ") + stage + " shader failed to build: " + firstLine(log));
   }
   return shader;
 }
 
 }  // namespace
 
-unsigned int buildGlProgram() {
-  const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
-  const GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+ShaderSources gameShaders() { return {kVertexShader, kFragmentShader}; }
+
+unsigned int buildGlProgram(const ShaderSources& sources) {
+  const GLuint vertex = compile(GL_VERTEX_SHADER, sources.vertex);
+  GLuint fragment = 0;
+  try {
+    fragment = compile(GL_FRAGMENT_SHADER, sources.fragment);
+  } catch (...) {
+    glDeleteShader(vertex);
+    throw;
+  }
   const GLuint program = glCreateProgram();
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);
@@ -73,7 +90,7 @@ unsigned int buildGlProgram() {
     char log[1024] = {};
     glGetProgramInfoLog(program, sizeof log, nullptr, log);
     glDeleteProgram(program);
-    throw std::runtime_error(std::string("shader link failed: ") + log);
+    throw RendererFailure("the game's shaders failed to link: " + firstLine(log));
   }
   return program;
 }

@@ -8,7 +8,8 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "gl_program.h"
+#include "gl_checks.h"
+#include "engine/gl_program.h"
 #include "engine/mesh.h"
 #include "engine/mipmaps.h"
 
@@ -26,8 +27,8 @@ constexpr GLenum kPixelType =
 
 class GlRenderer final : public Renderer {
  public:
-  GlRenderer() {
-    program_ = buildGlProgram();
+  explicit GlRenderer(const ShaderSources& shaders) {
+    program_ = buildGlProgram(shaders);
     clipFromModel_ = glGetUniformLocation(program_, "uClipFromModel");
     uv_ = glGetUniformLocation(program_, "uUv");
     towardCamera_ = glGetUniformLocation(program_, "uTowardCamera");
@@ -86,6 +87,7 @@ class GlRenderer final : public Renderer {
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
     glDeleteProgram(program_);
+    checks_.atTeardown(frames_);
   }
 
   GlRenderer(const GlRenderer&) = delete;
@@ -120,7 +122,13 @@ class GlRenderer final : public Renderer {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const Viewport& v = frame.viewport;
-    if (v.width <= 0 || v.height <= 0) return;
+    if (v.width > 0 && v.height > 0) drawScene(frame);
+    checks_.afterFrame(++frames_);
+  }
+
+ private:
+  void drawScene(const Frame& frame) {
+    const Viewport& v = frame.viewport;
     glViewport(v.x, frame.windowHeight - v.y - v.height, v.width, v.height);
 
     // Everything is opaque, so entities behind everything can go after the depth-tested ones, pinned to
@@ -135,7 +143,6 @@ class GlRenderer final : public Renderer {
     drawLayer(frame, Layer::Over);
   }
 
- private:
   // Into the bound texture. The top row goes first, so v = 0 is the picture's top.
   static void upload(int level, const Picture& picture) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.width, picture.height, 0, GL_BGRA, kPixelType,
@@ -169,6 +176,8 @@ class GlRenderer final : public Renderer {
     }
   }
 
+  GlChecks checks_;  // first, so it is made before any other GL work and outlives it
+  long frames_ = 0;
   GLuint program_ = 0;
   GLint clipFromModel_ = -1;
   GLint uv_ = -1;
@@ -188,6 +197,10 @@ class GlRenderer final : public Renderer {
 
 }  // namespace
 
-std::unique_ptr<Renderer> makeGlRenderer() { return std::make_unique<GlRenderer>(); }
+std::unique_ptr<Renderer> makeGlRenderer() { return makeGlRendererFrom(gameShaders()); }
+
+std::unique_ptr<Renderer> makeGlRendererFrom(const ShaderSources& shaders) {
+  return std::make_unique<GlRenderer>(shaders);
+}
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "sdl_keymap.h"
 
 namespace platform {
@@ -20,6 +22,7 @@ class SdlBackend final : public Backend {
   void swapBuffers() override {
     if (context_ != nullptr) SDL_GL_SwapWindow(window_);
   }
+  void pumpEvents() override { SDL_PumpEvents(); }
   void pollEvents(std::vector<InputEvent>& out) override;
   void sampleKeys(std::array<bool, kKeyCount>& keys) override;
   double clockSeconds() override;
@@ -48,7 +51,18 @@ bool displayOffers(int width, int height) {
   return SDL_GetClosestDisplayMode(0, &wanted, &closest) != nullptr && closest.w == width && closest.h == height;
 }
 
+// With no display SDL falls back to drivers that show nothing, and the game would run unseen. Asked of
+// the driver that started, not of the environment: a console with KMSDRM has no DISPLAY but shows the game.
+bool showsOnADisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 void requestGlContext() {
+#ifdef CIMERPAR_GL_CHECKS
+  // A debug context, so the renderer's checks get the driver's messages as errors happen.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_DEBUG_FLAG);
+#endif
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -83,8 +97,7 @@ void translateWindowEvent(const SDL_WindowEvent& event, std::vector<InputEvent>&
     case SDL_WINDOWEVENT_LEAVE:
       out.push_back({InputEvent::Kind::PointerLeave});
       break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:  // a restored window has focus only once it is active again
       out.push_back({InputEvent::Kind::FocusGained});
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -100,8 +113,12 @@ int SdlBackend::openWindow(int width, int height, bool fullScreen, bool openGL) 
   if (!started_) {
     // Without SDL's handlers Ctrl+C and SIGTERM end the process as usual, since quit events are ignored.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return kNoDisplay;
     started_ = true;
+  }
+  if (!showsOnADisplay()) {
+    closeWindow();
+    return kNoDisplay;
   }
   if (openGL) requestGlContext();
   Uint32 flags = SDL_WINDOW_HIDDEN | (openGL ? SDL_WINDOW_OPENGL : 0);
@@ -112,12 +129,15 @@ int SdlBackend::openWindow(int width, int height, bool fullScreen, bool openGL) 
     x = y = 0;
   }
   window_ = SDL_CreateWindow(title_.c_str(), x, y, width, height, flags);
-  if (window_ == nullptr) return 1;
+  if (window_ == nullptr) {
+    closeWindow();
+    return kNoWindow;
+  }
   if (openGL) {
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr || SDL_GL_MakeCurrent(window_, context_) != 0) {
       closeWindow();
-      return 1;
+      return kNoGlContext;
     }
     SDL_GL_SetSwapInterval(0);  // refused on software GLX, where nothing waits anyway
   }
@@ -126,12 +146,13 @@ int SdlBackend::openWindow(int width, int height, bool fullScreen, bool openGL) 
   SDL_ShowCursor(SDL_ENABLE);
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
-  return 0;
+  return kScreenOpen;
 }
 
 void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
+  // Only what pumpEvents gathered: polling would pump again, past the keyboard state already sampled.
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) {
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     switch (event.type) {
       case SDL_MOUSEMOTION:
         out.push_back({InputEvent::Kind::PointerMove, event.motion.x, event.motion.y});

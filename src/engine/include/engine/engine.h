@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ class Renderer;
 
 // Makes the renderer Graphics3D starts; the OpenGL one is engine::makeGlRenderer (engine/gl_renderer.h).
 using RendererFactory = std::function<std::unique_ptr<Renderer>()>;
+
+// Thrown by a renderer factory or a renderer when drawing cannot start or go on; what() is one line
+// saying why.
+class RendererFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 struct EngineConfig {
   PictureDecoder decoder;      // may be empty: every load then gives the placeholder
@@ -59,6 +67,7 @@ class Engine {
   void MoveEntity(Handle entity, float x, float y, float z);
   void TurnEntity(Handle entity, float pitch, float yaw, float roll, int global = 0);
   void RotateEntity(Handle entity, float pitch, float yaw, float roll, int global = 0);
+  // Leaves the angles as they are when the target stands where the entity stands.
   void PointEntity(Handle entity, Handle target, float roll = 0);
   void ScaleEntity(Handle entity, float x, float y, float z, int global = 0);
   void ScaleSprite(Handle sprite, float x, float y);

@@ -14,6 +14,7 @@ class HeadlessBackend : public Backend {
 
   int openWindow(int, int, bool, bool) override { return 0; }
   void swapBuffers() override { ++swaps; }
+  void pumpEvents() override {}
   void pollEvents(std::vector<InputEvent>& out) override {
     out.insert(out.end(), queued.begin(), queued.end());
     queued.clear();

@@ -14,7 +14,7 @@ struct DecodedPicture {
   std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, top row first
 };
 
-// False for a missing, unreadable, malformed or oversized (a side above maxSide) picture.
+// False for a missing, unreadable, malformed or oversized (a side above maxSide) picture. path: UTF-8.
 bool decodePictureFile(const std::string& path, int maxSide, DecodedPicture& out);
 bool decodePictureBytes(const std::uint8_t* data, std::size_t size, int maxSide, DecodedPicture& out);
 

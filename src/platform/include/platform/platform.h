@@ -41,6 +41,21 @@ struct InputEvent {
   int wheel = 0;   // Wheel: +1 forward (away from the user), -1 back
 };
 
+// openScreen's status: 0 when the window is open, else why it is not.
+inline constexpr int kScreenOpen = 0;
+inline constexpr int kNoDisplay = 1;    // no display to show a window on
+inline constexpr int kNoWindow = 2;     // the display refused the window
+inline constexpr int kNoGlContext = 3;  // the window got no OpenGL 3.3 core context
+
+// One line for the player saying why the window is not open; empty for kScreenOpen.
+std::string_view screenFailureText(int status);
+
+// What endProgram throws: main catches it and returns the status once the run has unwound, which tears
+// down the renderer before the window. Not a std::exception, so no handler for ordinary errors stops it.
+struct ProgramEnd {
+  int status = 0;
+};
+
 // Applies one message to the kept state, by the window's rules.
 void applyInputEvent(InputState& state, const InputEvent& event);
 
@@ -48,10 +63,12 @@ void applyInputEvent(InputState& state, const InputEvent& event);
 class Backend {
  public:
   virtual ~Backend() = default;
-  // 0 when the window is open.
+  // kScreenOpen when the window is open, else why not (see kNoDisplay and the rest).
   virtual int openWindow(int width, int height, bool fullScreen, bool openGL) = 0;
   virtual void swapBuffers() = 0;
-  // Pending messages, in order.
+  // Gathers the system's pending messages and brings the keyboard state up to date with them.
+  virtual void pumpEvents() = 0;
+  // The messages the last pumpEvents gathered, in order.
   virtual void pollEvents(std::vector<InputEvent>& out) = 0;
   // Current held state of each scancode's key (only asked while the window has focus).
   virtual void sampleKeys(std::array<bool, kKeyCount>& keys) = 0;
@@ -65,6 +82,7 @@ using ImageHandle = std::uint32_t;
 class Platform {
  public:
   explicit Platform(Backend& backend);
+  // Closes the window if it is open.
   ~Platform();
 
   int openScreen(int width, int height, int depth, int pages, int flags, int refreshRate);
@@ -77,11 +95,13 @@ class Platform {
   // Coordinates round to the nearest pixel (halves away from zero); pixels off the image are skipped.
   void fillBox(ImageHandle image, float x1, float y1, float x2, float y2, std::uint32_t colour);
   void drawText(ImageHandle image, float x, float y, std::string_view text);
+  // Swaps, gathers the messages, samples the keys if the window has focus, then applies the messages.
   void flipFrame();
+  // Ends the run: throws ProgramEnd with the status, so no game code runs after it.
   [[noreturn]] void endProgram(int status);
 
-  // Whether openScreen made its window.
-  bool windowIsOpen() const { return windowOpen_; }
+  // openScreen's last status; kNoWindow before it is called.
+  int screenStatus() const { return screenStatus_; }
 
   // Pixel memory of an image, top row first; null for none.
   const std::uint32_t* imagePixels(ImageHandle image) const;
@@ -99,6 +119,7 @@ class Platform {
   ImageSlot* findImage(ImageHandle image) const;
   Backend& backend_;
   bool windowOpen_ = false;
+  int screenStatus_ = kNoWindow;
   InputState input_;
   std::vector<InputEvent> pending_;
   std::vector<InputEvent> heldBack_;  // button messages that wait one frame

@@ -6,5 +6,5 @@
 void startUp(Game& g);
 // One frame: mouse, the current screen's work, world update, render, present.
 void runFrame(Game& g);
-// Start-up, frames until quitRequested, then the end of the program with status 0.
+// Start-up, frames until quitRequested, then endProgram with status 0, which unwinds to main.
 [[noreturn]] void runGame(Game& g);

@@ -4,6 +4,7 @@
 
 #include <string>
 
-// executableDir: the program's folder, with or without a trailing separator; may be empty. Gives "" for the
-// working directory (also when no folder holds the pictures), else the folder that holds them.
+// executableDir: the program's folder in UTF-8, with or without a trailing separator; may be empty. Gives ""
+// for the working directory (also when no folder holds the pictures), else the folder that holds them, in
+// UTF-8.
 std::string findPictureRoot(const std::string& executableDir);

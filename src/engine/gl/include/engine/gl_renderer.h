@@ -3,10 +3,14 @@
 
 #include <memory>
 
+#include "engine/gl_program.h"
 #include "engine/renderer.h"
 
 namespace engine {
 
+// Throws RendererFailure when the game's shaders do not build.
 std::unique_ptr<Renderer> makeGlRenderer();
+// The same from other shaders: tests feed it broken ones.
+std::unique_ptr<Renderer> makeGlRendererFrom(const ShaderSources& shaders);
 
 }  // namespace engine
