@@ -8,7 +8,7 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/gl_checks.h"
+#include "gl_checks.h"
 #include "engine/gl_program.h"
 #include "engine/mesh.h"
 #include "engine/mipmaps.h"
