@@ -15,11 +15,13 @@
 
 #include "engine/engine.h"
 #include "engine/gl_renderer.h"
-#include "menu/main_menu.h"
 #include "platform/picture_file.h"
 #include "platform/sdl_backend.h"
 #include "shell/frame_loop.h"
+#include "shell/screen_changes.h"
 #include "shell/texture_catalogue.h"
+#include "test_support/picture_adapter.h"
+#include "test_support/source_tree.h"
 
 namespace {
 
@@ -29,26 +31,12 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-bool decode(const std::string& path, engine::Picture& out) {
-  platform::DecodedPicture decoded;
-  if (!platform::decodePictureFile(path, engine::kMaxPictureSide, decoded)) return false;
-  out = {decoded.width, decoded.height, std::move(decoded.pixels)};
-  return true;
-}
-
-// The pictures of the source tree, wherever the benchmark is started from.
-std::string pictureRoot() { return CIMERPAR_SOURCE_DIR "/assets"; }
-
 std::vector<std::string> startUpPictures() {
   std::vector<std::string> names;
   for (int n = 0; n < 64; ++n) names.push_back(faceTextureName(n));
   for (int n = 0; n < 4; ++n) names.push_back(backTextureName(n));
   for (int n = 0; n < 4; ++n) names.push_back(backdropTextureName(n));
-  for (std::string& name : names) {
-    std::replace(name.begin(), name.end(), '\\', '/');
-    const std::string root = pictureRoot();
-    name = (root.empty() ? "" : root + "/") + name;
-  }
+  for (std::string& name : names) name = test_support::assetFile(name);
   return names;
 }
 
@@ -87,7 +75,8 @@ double processAgeSeconds() {
 int startUpChild(bool wholeGame) {
   auto backend = platform::makeSdlBackend("cimerpar");
   platform::Platform services(*backend);
-  engine::Engine engine({decode, pictureRoot(), engine::makeGlRenderer});
+  engine::Engine engine(
+      {test_support::decodeForEngine, test_support::assetsFolder(), engine::makeGlRenderer});
   Game g(engine, services);
   if (wholeGame) {
     startUp(g);
@@ -153,7 +142,8 @@ int main(int argc, char** argv) {
   double backdropFps = 0;
   double gameFps = 0;
   {
-    engine::Engine engine({decode, pictureRoot(), engine::makeGlRenderer});
+    engine::Engine engine(
+        {test_support::decodeForEngine, test_support::assetsFolder(), engine::makeGlRenderer});
     engine.Graphics3D(1024, 768, 0, 0, 60);
     const Handle camera = engine.CreateCamera(0);
     engine.CameraViewport(camera, 0, 0, 1024, 768);
@@ -174,7 +164,8 @@ int main(int argc, char** argv) {
     });
   }
   {
-    engine::Engine engine({decode, pictureRoot(), engine::makeGlRenderer});
+    engine::Engine engine(
+        {test_support::decodeForEngine, test_support::assetsFolder(), engine::makeGlRenderer});
     Game g(engine, services);
     startUp(g);
     startGame(g);

@@ -1,11 +1,10 @@
 // CPU time of one game frame's logic and engine update with twenty cards animating, no rendering.
 #include <benchmark/benchmark.h>
 
-#include "board/dealing.h"
 #include "engine/engine.h"
-#include "menu/main_menu.h"
 #include "platform/headless_backend.h"
 #include "shell/frame_loop.h"
+#include "shell/screen_changes.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "../tests/game/screen_cycle.h"
-#include "platform/picture_file.h"
+#include "test_support/picture_adapter.h"
+#include "test_support/screen_cycle.h"
+#include "test_support/source_tree.h"
 
 namespace {
 
@@ -20,18 +21,11 @@ long residentKiB() {
   return -1;
 }
 
-bool decode(const std::string& path, engine::Picture& out) {
-  platform::DecodedPicture decoded;
-  if (!platform::decodePictureFile(path, engine::kMaxPictureSide, decoded)) return false;
-  out = {decoded.width, decoded.height, std::move(decoded.pixels)};
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const int cycles = argc > 1 ? std::stoi(argv[1]) : 10000;
-  HeadlessGame h(decode, CIMERPAR_SOURCE_DIR "/assets");
+  HeadlessGame h(test_support::decodeForEngine, test_support::assetsFolder());
   h.start();
   oneCycle(h);
   std::printf("%8s %10s %9s %12s\n", "cycle", "entities", "textures", "RSS KiB");

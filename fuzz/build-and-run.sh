@@ -5,7 +5,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCIMERPAR_FUZZ=ON >/dev/null
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCIMERPAR_FUZZ=ON \
+  -DBUILD_TESTING=OFF -DCIMERPAR_BUILD_BENCH=OFF -DCIMERPAR_BUILD_TOOLS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target picture_fuzzer
 
 # New inputs go to a corpus in the build folder; the committed ones stay as they are.

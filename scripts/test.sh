@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: once plain (real-window tests
-# included), once more under AddressSanitizer and UndefinedBehaviorSanitizer; fuzzes picture decoding briefly;
-# then builds the Debian package and checks it, installed and removed again; then builds the Windows zip and
-# tests it under Wine (scripts/windows.sh --test) unless CIMERPAR_SKIP_WINDOWS=1.
+# Installs what is missing, checks the layering of the includes, builds everything and runs every test: once
+# plain (real-window tests included), once more under AddressSanitizer and UndefinedBehaviorSanitizer; fuzzes
+# picture decoding briefly; then builds the Debian package and checks it, installed and removed again; then
+# builds the Windows zip and tests it under Wine (scripts/windows.sh --test) unless CIMERPAR_SKIP_WINDOWS=1.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -11,9 +11,12 @@ if [ "${CIMERPAR_SKIP_WINDOWS:-0}" = 1 ]; then
 else
   "$root/scripts/install-deps.sh"
 fi
+"$root/scripts/check-includes.sh"
 
-# The game the real-window tests run ends at its first OpenGL error; builds for players carry no checks.
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DCIMERPAR_GL_CHECKS=ON >/dev/null
+# Everything on, whatever an earlier scripts/play.sh left in the build folder's cache. The game the
+# real-window tests run ends at its first OpenGL error; builds for players carry no checks.
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DCIMERPAR_GL_CHECKS=ON \
+  -DBUILD_TESTING=ON -DCIMERPAR_BUILD_BENCH=ON -DCIMERPAR_BUILD_TOOLS=ON >/dev/null
 cmake --build "$root/build" -j"$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "board/dealing.h"
-#include "menu/questions.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ void sinkStep(Game& g, std::uint8_t j) {
   e.MoveEntity(entity, 0.0f, kSinkStep, 0.0f);
   if (std::fabs(e.EntityY(entity, 0) - e.EntityY(g.camera, 0)) <= kRemovalDepth) return;
   removeCardAt(g, j);
-  if (g.cardCount < 1 && g.buttonCount < 1) buildNewGameQuestion(g);
+  if (g.cardCount < 1 && g.buttonCount < 1) g.screens->openNewGameQuestion(g);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A camera's projection and its rays through pixels.
-#include "engine/camera_view.h"
+#include "camera_view.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 // The Engine's life: start, the graphics mode, world steps, drawing and inspection.
 #include "engine/engine.h"
 
-#include "engine/engine_state.h"
-#include "engine/frame_builder.h"
+#include "engine_state.h"
+#include "frame_builder.h"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/entity_store.h"
+#include "entity_store.h"
 #include "engine/renderer.h"
-#include "engine/texture_store.h"
+#include "texture_store.h"
 
 namespace engine {
 

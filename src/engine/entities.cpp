@@ -1,10 +1,10 @@
 // Making and freeing entities and setting what they show, how they are drawn and picked.
 #include "engine/engine.h"
 
-#include "engine/camera_view.h"
-#include "engine/engine_state.h"
-#include "engine/picking.h"
-#include "engine/world_space.h"
+#include "camera_view.h"
+#include "engine_state.h"
+#include "picking.h"
+#include "world_space.h"
 
 namespace engine {
 

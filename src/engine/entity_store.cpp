@@ -1,5 +1,5 @@
 // The live entities: records in reusable slots, so create/free cycles keep memory flat.
-#include "engine/entity_store.h"
+#include "entity_store.h"
 
 #include <algorithm>
 

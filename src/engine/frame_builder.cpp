@@ -1,5 +1,5 @@
 // Turning the live entities into the renderer's frame: matrices, shading directions, drawing order.
-#include "engine/frame_builder.h"
+#include "frame_builder.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,9 +7,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/camera_view.h"
-#include "engine/rotation.h"
-#include "engine/world_space.h"
+#include "camera_view.h"
+#include "rotation.h"
+#include "world_space.h"
 
 namespace engine {
 

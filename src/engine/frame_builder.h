@@ -1,9 +1,9 @@
 // Turning the live entities into the renderer's frame: matrices, shading directions, drawing order.
 #pragma once
 
-#include "engine/entity_store.h"
+#include "entity_store.h"
 #include "engine/renderer.h"
-#include "engine/texture_store.h"
+#include "texture_store.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 // Finding the nearest pickable entity a ray meets, triangle by triangle, in world space.
-#include "engine/picking.h"
+#include "picking.h"
 
 #include <cmath>
 #include <limits>
 #include <optional>
 
 #include "engine/mesh.h"
-#include "engine/world_space.h"
+#include "world_space.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 // Finding the nearest pickable entity a ray meets, triangle by triangle, on the CPU.
 #pragma once
 
-#include "engine/camera_view.h"
-#include "engine/entity_store.h"
+#include "camera_view.h"
+#include "entity_store.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 // Placing entities: position, angles and scale, as set and as seen in the world.
 #include "engine/engine.h"
 
-#include "engine/engine_state.h"
-#include "engine/rotation.h"
-#include "engine/world_space.h"
+#include "engine_state.h"
+#include "rotation.h"
+#include "world_space.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // Euler angles in degrees to rotation matrices and back to aiming angles.
-#include "engine/rotation.h"
+#include "rotation.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // Picture paths, decoding with its checks, and the placeholder for pictures that cannot be had.
-#include "engine/texture_store.h"
+#include "texture_store.h"
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/engine.h"
+#include "engine/picture_path.h"
 
 namespace engine {
 
@@ -22,9 +23,6 @@ struct TextureStore {
   std::unordered_map<Handle, TextureRecord> records;
   std::unordered_map<std::string, Handle> byPath;  // by resolved path
 };
-
-// Backslashes become '/', and a relative path is put under the root (an empty root is the working folder).
-std::string picturePath(const std::string& root, const std::string& path);
 
 // What a picture that cannot be had shows: a 64x64 magenta and black checkerboard.
 Picture placeholderPicture();

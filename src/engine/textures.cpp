@@ -1,7 +1,7 @@
 // Loading pictures (cached by path), blank textures for buffers, their turn and their pixels.
 #include "engine/engine.h"
 
-#include "engine/engine_state.h"
+#include "engine_state.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 // Where entities are in the world: frames from the parent chain, mesh matrices with scale and billboards.
-#include "engine/world_space.h"
+#include "world_space.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/rotation.h"
+#include "rotation.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/entity_store.h"
+#include "entity_store.h"
 
 namespace engine {
 

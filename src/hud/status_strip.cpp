@@ -1,8 +1,20 @@
 // The strip at the top right that shows tries, seconds and the way out of a game.
 #include "hud/status_strip.h"
 
-std::string stripText(std::int32_t tries, std::int32_t seconds) {
-  return "Probak: " + std::to_string(tries) + " Ido (mp): " + std::to_string(seconds) + " Esc: ki";
+#include <algorithm>
+#include <charconv>
+
+std::string_view stripText(std::int32_t tries, std::int32_t seconds, StripTextBuffer& buffer) {
+  char* at = buffer.data();
+  char* const end = buffer.data() + buffer.size();
+  const auto words = [&](std::string_view text) { at = std::copy(text.begin(), text.end(), at); };
+  const auto number = [&](std::int32_t value) { at = std::to_chars(at, end, value).ptr; };
+  words("Probak: ");
+  number(tries);
+  words(" Ido (mp): ");
+  number(seconds);
+  words(" Esc: ki");
+  return {buffer.data(), static_cast<std::size_t>(at - buffer.data())};
 }
 
 void createStatusStrip(Game& g) {
@@ -25,6 +37,7 @@ void tickSeconds(Game& g) {
 
 void drawStatusStrip(Game& g) {
   g.platform.fillBox(g.stripImage, 0, 0, 255, 31, kStripColour);
-  g.platform.drawText(g.stripImage, 1, 4, stripText(g.tries, g.elapsedSeconds));
+  StripTextBuffer text;
+  g.platform.drawText(g.stripImage, 1, 4, stripText(g.tries, g.elapsedSeconds, text));
   g.engine.BufferToTex(g.stripTexture, g.platform.imagePixels(g.stripImage), 1);
 }

@@ -1,11 +1,8 @@
 // The main menu: title, start, settings and exit, and the K key that ends the program.
 #include "menu/main_menu.h"
 
-#include "board/dealing.h"
-#include "hud/status_strip.h"
+#include "game/keys.h"
 #include "menu/button_list.h"
-#include "menu/settings_screen.h"
-#include "shell/keys.h"
 
 void buildMainMenu(Game& g) {
   engine::Engine& e = g.engine;
@@ -26,27 +23,11 @@ void mainMenuFrame(Game& g) {
   if (letterKeyHeld(g, platform::kKeyK)) g.quitRequested = 1;
   clickButtons(g, [&](const std::string& name, Handle) {
     if (name == kStartButton) {
-      startGame(g);
+      g.screens->startGame(g);
     } else if (name == kSettingsButton) {
-      openSettings(g);
+      g.screens->openSettings(g);
     } else if (name == kExitButton) {
       g.quitRequested = 1;
     }
   });
-}
-
-void startGame(Game& g) {
-  g.engine.FreeEntity(g.titleSprite);
-  clearButtons(g);
-  g.tries = 0;
-  createStatusStrip(g);
-  dealCards(g);
-  g.screenState = kGameScreen;
-}
-
-void openSettings(Game& g) {
-  g.engine.FreeEntity(g.titleSprite);
-  clearButtons(g);
-  buildSettingsScreen(g);
-  g.screenState = kSettings;
 }

@@ -1,10 +1,8 @@
 // The two questions over the game screen (new game? leave?) and their answers.
 #include "menu/questions.h"
 
-#include "board/dealing.h"
+#include "game/keys.h"
 #include "menu/button_list.h"
-#include "menu/main_menu.h"
-#include "shell/keys.h"
 
 namespace {
 
@@ -18,11 +16,11 @@ void buildQuestion(Game& g, const char* panel, const char* panelPicture, const c
 // Acts on an answer button's name; the panels answer nothing.
 void actOnAnswer(Game& g, const std::string& name) {
   if (name == kLeaveYes || name == kNewGameNo) {
-    leaveToMainMenu(g);
+    g.screens->leaveToMainMenu(g);
   } else if (name == kLeaveNo) {
-    stayInGame(g);
+    g.screens->stayInGame(g);
   } else if (name == kNewGameYes) {
-    newDeal(g);
+    g.screens->newDeal(g);
   }
 }
 
@@ -48,27 +46,4 @@ void answerQuestion(Game& g) {
   answerByKey(g, platform::kKeyI, kLeaveYes, kNewGameYes);
   answerByKey(g, platform::kKeyN, kLeaveNo, kNewGameNo);
   clickButtons(g, [&](const std::string& name, Handle) { actOnAnswer(g, name); });
-}
-
-void leaveToMainMenu(Game& g) {
-  removeAllCards(g);
-  clearButtons(g);
-  g.tries = 0;
-  g.elapsedSeconds = 0;
-  g.firstRevealed = kNone;
-  g.engine.FreeEntity(g.stripSprite);
-  buildMainMenu(g);
-  g.screenState = kMainMenu;
-}
-
-void newDeal(Game& g) {
-  clearButtons(g);
-  g.tries = 0;
-  g.elapsedSeconds = 0;
-  dealCards(g);
-}
-
-void stayInGame(Game& g) {
-  clearButtons(g);
-  if (g.cardCount == 0) buildNewGameQuestion(g);
 }

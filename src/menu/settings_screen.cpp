@@ -1,10 +1,8 @@
 // The settings screen: back, and the two tiles that step the screen background and the card back.
 #include "menu/settings_screen.h"
 
+#include "game/keys.h"
 #include "menu/button_list.h"
-#include "menu/main_menu.h"
-#include "shell/keys.h"
-#include "shell/texture_catalogue.h"
 
 namespace {
 
@@ -22,10 +20,10 @@ void buildSettingsScreen(Game& g) {
 
 void settingsFrame(Game& g) {
   // After V the click is tested against the main menu's buttons, which this screen does not answer.
-  if (letterKeyHeld(g, platform::kKeyV)) backToMainMenu(g);
+  if (letterKeyHeld(g, platform::kKeyV)) g.screens->backToMainMenu(g);
   clickButtons(g, [&](const std::string& name, Handle entity) {
     if (name == kBackButton) {
-      backToMainMenu(g);
+      g.screens->backToMainMenu(g);
     } else if (name == kBackdropButton) {
       nextBackdrop(g, entity);
     } else if (name == kCardBackButton) {
@@ -34,18 +32,12 @@ void settingsFrame(Game& g) {
   });
 }
 
-void backToMainMenu(Game& g) {
-  clearButtons(g);
-  buildMainMenu(g);
-  g.screenState = kMainMenu;
-}
-
 void nextBackdrop(Game& g, Handle clickedButton) {
   g.backdropIndex = nextOfFour(g.backdropIndex);
   g.currentBackdropTexture = g.backdropTextures[g.backdropIndex];
   g.engine.EntityTexture(clickedButton, g.currentBackdropTexture, 0, 0);
   g.engine.FreeEntity(g.backdropSprite);
-  createBackdrop(g);
+  g.screens->createBackdrop(g);
 }
 
 void nextCardBack(Game& g, Handle clickedButton) {

@@ -1,5 +1,5 @@
 // Checks BMP channel masks and scales each channel's bits to eight.
-#include "platform/bmp_channels.h"
+#include "bmp_channels.h"
 
 #include <bit>
 

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "platform/bmp_channels.h"
-#include "platform/bmp_format.h"
-#include "platform/bmp_rle.h"
-#include "platform/byte_order.h"
+#include "bmp_channels.h"
+#include "bmp_format.h"
+#include "bmp_rle.h"
+#include "byte_order.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 // Reads a BMP file's headers, OS/2 and Windows alike, into what the pixel decoder needs to know.
-#include "platform/bmp_format.h"
+#include "bmp_format.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/byte_order.h"
+#include "byte_order.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // Runs, literal stretches, row ends and jumps of BMP run-length streams; pixels past a row's end drop.
-#include "platform/bmp_rle.h"
+#include "bmp_rle.h"
 
 #include <utility>
 

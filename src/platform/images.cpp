@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/image_slot.h"
+#include "image_slot.h"
 #include "platform/platform.h"
 
 namespace platform {

@@ -10,8 +10,8 @@
 
 #include "platform/bmp_decoder.h"
 #include "platform/picture_header.h"
-#include "platform/png_decoder.h"
 #include "platform/utf8_path.h"
+#include "png_decoder.h"
 
 namespace platform {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <iterator>
 
-#include "platform/bmp_format.h"
-#include "platform/byte_order.h"
+#include "bmp_format.h"
+#include "byte_order.h"
 
 namespace platform {
 

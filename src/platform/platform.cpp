@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/image_slot.h"
+#include "image_slot.h"
 
 namespace platform {
 

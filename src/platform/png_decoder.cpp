@@ -1,5 +1,5 @@
 // Decodes PNG files with libpng into 0xAARRGGBB pixels, silently, after the header checks.
-#include "platform/png_decoder.h"
+#include "png_decoder.h"
 
 #include <png.h>
 

@@ -1,5 +1,5 @@
 // The camera hanging above the table, its pivot and light, and the wheel zoom.
-#include "shell/camera_rig.h"
+#include "camera_rig.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The camera hanging above the table, its pivot and light, and the wheel zoom.
 #pragma once
 
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 void createCameraRig(Game& g);
 void zoomWithWheel(Game& g);

@@ -1,13 +1,15 @@
 // Start-up and the frame loop that runs until the quit flag is set.
 #include "shell/frame_loop.h"
 
+#include "camera_rig.h"
+#include "game_frame.h"
 #include "menu/main_menu.h"
 #include "menu/settings_screen.h"
-#include "shell/camera_rig.h"
-#include "shell/game_frame.h"
+#include "shell/screen_changes.h"
 #include "shell/texture_catalogue.h"
 
 void startUp(Game& g) {
+  g.screens = &shellScreenRequests();
   g.platform.openScreen(1024, 768, 32, 1, 3, 0);
   g.engine.Graphics3D(1024, 768, 0, 0, 60);
   g.cards.assign(1, Card{});

@@ -1,15 +1,16 @@
 // One frame of the game screen: leave question, zoom and card clicks or answers, cards, strip.
-#include "shell/game_frame.h"
+#include "game_frame.h"
 
 #include "board/turning.h"
+#include "camera_rig.h"
 #include "hud/status_strip.h"
 #include "menu/button_list.h"
 #include "menu/questions.h"
-#include "shell/camera_rig.h"
+#include "shell/screen_changes.h"
 
 void gameFrame(Game& g) {
   // Esc is read once; the rest of the frame already sees the question it opens.
-  if (g.platform.keyDown(platform::kKeyEscape) != 0 && g.buttonCount == 0) buildLeaveQuestion(g);
+  if (g.platform.keyDown(platform::kKeyEscape) != 0 && g.buttonCount == 0) openLeaveQuestion(g);
 
   if (g.buttonCount == 0) {
     if (pointerPassesGuard(g)) {

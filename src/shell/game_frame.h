@@ -1,6 +1,6 @@
 // One frame of the game screen: leave question, zoom and card clicks or answers, cards, strip.
 #pragma once
 
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 void gameFrame(Game& g);

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/engine.h"
+#include "test_support/view.h"
 
 namespace engine::testing {
 
@@ -25,8 +26,8 @@ inline Handle setUpGameView(Engine& engine) {
 
 // Where a world point shows in that view, in pixels from the window's top-left.
 inline glm::vec2 gameViewPixel(const glm::vec3& world) {
-  const float d = 5.0f - world.y;
-  return {512.0f - 512.0f * world.x / d, 384.0f + 512.0f * world.z / d};
+  const test_support::WindowPoint p = test_support::windowPoint(world.x, world.y, world.z);
+  return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
 
 }  // namespace engine::testing

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "board/dealing.h"
-#include "headless_game.h"
+#include "test_support/headless_game.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Main menu and settings screen driven by scripted clicks and keys through the real engine's picking.
 #include <gtest/gtest.h>
 
-#include "headless_game.h"
 #include "shell/texture_catalogue.h"
+#include "test_support/headless_game.h"
 
 namespace {
 

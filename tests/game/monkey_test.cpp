@@ -6,7 +6,7 @@
 #include <random>
 #include <set>
 
-#include "headless_game.h"
+#include "test_support/headless_game.h"
 
 namespace {
 

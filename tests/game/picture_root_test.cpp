@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/texture_store.h"
+#include "engine/picture_path.h"
 #include "platform/picture_file.h"
 #include "platform/utf8_path.h"
 

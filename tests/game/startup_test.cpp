@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "headless_game.h"
 #include "shell/texture_catalogue.h"
+#include "test_support/headless_game.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // The status strip: its text, its image pixel by pixel, and the seconds it counts.
+#include "hud/status_strip.h"
+
 #include <gtest/gtest.h>
 
-#include "headless_game.h"
-#include "hud/status_strip.h"
+#include "test_support/headless_game.h"
 
 namespace {
 
@@ -28,9 +29,14 @@ TEST(StripText, ReadsTriesAndSeconds) {
   };
   for (Case c : {Case{0, 1, "Probak: 0 Ido (mp): 1 Esc: ki"}, Case{12, 1000, "Probak: 12 Ido (mp): 1000 Esc: ki"},
                  Case{7, 59, "Probak: 7 Ido (mp): 59 Esc: ki"}}) {
-    EXPECT_EQ(stripText(c.tries, c.seconds), c.text);
+    StripTextBuffer buffer;
+    EXPECT_EQ(stripText(c.tries, c.seconds, buffer), c.text);
   }
-  EXPECT_EQ(stripText(0, 1).size(), 29u);
+  StripTextBuffer buffer;
+  EXPECT_EQ(stripText(0, 1, buffer).size(), 29u);
+  EXPECT_EQ(stripText(-2147483647 - 1, -2147483647 - 1, buffer),
+            "Probak: -2147483648 Ido (mp): -2147483648 Esc: ki")
+      << "the widest numbers fit";
 }
 
 class Strip : public ::testing::Test {
@@ -56,7 +62,9 @@ TEST_F(Strip, ImageIsPixelExactAndClipsTheThirtyThirdCharacter) {
     h.game.tries = tries;
     h.game.elapsedSeconds = seconds;
     drawStatusStrip(h.game);
-    EXPECT_EQ(image(), expectedStrip(stripText(tries, seconds))) << tries << " " << seconds;
+    StripTextBuffer text;
+    EXPECT_EQ(image(), expectedStrip(std::string(stripText(tries, seconds, text))))
+        << tries << " " << seconds;
   }
 }
 

@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "headless_game.h"
+#include "test_support/headless_game.h"
 
 namespace {
 

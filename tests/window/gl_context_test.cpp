@@ -52,7 +52,7 @@ TEST_F(GlContext, ABrokenShaderIsOneLineNamingIt) {
   const engine::ShaderSources broken{"#version 330 core\nvoid main() { gl_Position = nothing; }\n",
                                      engine::gameShaders().fragment};
   try {
-    engine::makeGlRenderer(broken);
+    engine::makeGlRendererFrom(broken);
     FAIL() << "the renderer started";
   } catch (const engine::RendererFailure& failure) {
     const std::string line = failure.what();

@@ -1,7 +1,11 @@
 // Where the game's things show in the 1024x768 client area, from the straight-down camera at height 5.
 #pragma once
 
+#include "test_support/view.h"
+
 namespace window_test {
+
+using test_support::pixelsPerUnit;
 
 struct Point {
   int x = 0;
@@ -10,12 +14,9 @@ struct Point {
 
 // A world point (x, z) in a plane at height y, as the start-up camera shows it.
 constexpr Point project(double x, double y, double z) {
-  const double d = 5.0 - y;
-  return {static_cast<int>(512.0 - 512.0 * x / d + 0.5), static_cast<int>(384.0 + 512.0 * z / d + 0.5)};
+  const test_support::WindowPoint p = test_support::windowPoint(x, y, z);
+  return {static_cast<int>(p.x + 0.5), static_cast<int>(p.y + 0.5)};
 }
-
-// Pixels across one world unit on a face at height y.
-constexpr double pixelsPerUnit(double y) { return 512.0 / (5.0 - y); }
 
 inline constexpr int kCards = 20;
 inline constexpr double kCardTop = -0.9;  // top faces of cards and menu buttons
@@ -23,9 +24,8 @@ inline constexpr double kCardTop = -0.9;  // top faces of cards and menu buttons
 // Card p with its top face at height `top`: five to a row, card 0 at the bottom right, card 19 at the top
 // left. A sinking card (lower top) shows smaller and nearer the middle of the screen.
 constexpr Point cardCentre(int p, double top = kCardTop) {
-  const int column = p % 5;
-  const int row = p / 5;
-  return project(2.1 * (column + 1) - 6.0, top, 5.6 - 2.1 * (row + 1));
+  const test_support::TablePlace place = test_support::cardPlace(p);
+  return project(place.x, top, place.z);
 }
 // Side of a card on screen (about 174 px).
 inline constexpr int kCardSide = static_cast<int>(2.0 * pixelsPerUnit(kCardTop));

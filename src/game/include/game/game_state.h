@@ -1,13 +1,17 @@
 // Every piece of the game's state, with its start value, in one place.
 #pragma once
 
+// The shell's start-up and frame loop own this state; it lives below them so that the screens, the board
+// and the strip can share it without including the shell.
+
 #include <array>
 #include <cstdint>
 #include <vector>
 
-#include "board/card.h"
 #include "engine/engine.h"
-#include "menu/menu_button.h"
+#include "game/card.h"
+#include "game/menu_button.h"
+#include "game/screen_requests.h"
 #include "platform/platform.h"
 
 using engine::Handle;
@@ -22,6 +26,8 @@ struct Game {
 
   engine::Engine& engine;
   platform::Platform& platform;
+  // Screen changes and the backdrop, as the shell makes them; set by start-up.
+  const ScreenRequests* screens = nullptr;
 
   std::uint8_t screenState = kMainMenu;
   std::uint8_t quitRequested = 0;

@@ -8,7 +8,7 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/gl_checks.h"
+#include "gl_checks.h"
 #include "engine/gl_program.h"
 #include "engine/mesh.h"
 #include "engine/mipmaps.h"
@@ -197,7 +197,9 @@ class GlRenderer final : public Renderer {
 
 }  // namespace
 
-std::unique_ptr<Renderer> makeGlRenderer(const ShaderSources& shaders) {
+std::unique_ptr<Renderer> makeGlRenderer() { return makeGlRendererFrom(gameShaders()); }
+
+std::unique_ptr<Renderer> makeGlRendererFrom(const ShaderSources& shaders) {
   return std::make_unique<GlRenderer>(shaders);
 }
 

@@ -1,7 +1,7 @@
 // One round through every screen by clicks and keys, shared by the soak test and the soak benchmark.
 #pragma once
 
-#include "headless_game.h"
+#include "test_support/headless_game.h"
 
 // Main menu -> settings (both choices stepped) -> main menu -> game (a card turned) -> leave.
 inline void oneCycle(HeadlessGame& h) {

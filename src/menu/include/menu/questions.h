@@ -1,7 +1,7 @@
 // The two questions over the game screen (new game? leave?) and their answers.
 #pragma once
 
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 inline constexpr const char* kNewGamePanel = "ujjatekkerdes";
 inline constexpr const char* kNewGameYes = "ujjatekigengomb";
@@ -14,6 +14,3 @@ void buildNewGameQuestion(Game& g);
 void buildLeaveQuestion(Game& g);
 // I, N and clicks on the question on show.
 void answerQuestion(Game& g);
-void leaveToMainMenu(Game& g);
-void newDeal(Game& g);
-void stayInGame(Game& g);

@@ -1,7 +1,7 @@
 // The main menu: title, start, settings and exit, and the K key that ends the program.
 #pragma once
 
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 inline constexpr const char* kStartButton = "jatkezdgomb";
 inline constexpr const char* kSettingsButton = "beallitgomb";
@@ -9,5 +9,3 @@ inline constexpr const char* kExitButton = "kilepesgomb";
 
 void buildMainMenu(Game& g);
 void mainMenuFrame(Game& g);
-void startGame(Game& g);
-void openSettings(Game& g);

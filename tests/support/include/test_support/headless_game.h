@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/game_state.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "shell/frame_loop.h"
-#include "shell/game_state.h"
+#include "test_support/view.h"
 
 struct ScreenPoint {
   int x;
@@ -36,8 +37,8 @@ class HeadlessGame {
 
   // Where a world point shows in the window, seen from the camera straight above the origin.
   ScreenPoint project(float x, float y, float z) const {
-    const float d = engine().EntityY(game.camera) - y;
-    return {static_cast<int>(std::lround(512.0f - 512.0f * x / d)), static_cast<int>(std::lround(384.0f + 512.0f * z / d))};
+    const test_support::WindowPoint p = test_support::windowPoint(x, y, z, engine().EntityY(game.camera));
+    return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
   }
   ScreenPoint projectEntity(Handle entity, float topOffset) const {
     return project(engine().EntityX(entity), engine().EntityY(entity) + topOffset, engine().EntityZ(entity));

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 std::string faceTextureName(int n);
 std::string backTextureName(int n);

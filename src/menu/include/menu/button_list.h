@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 struct Vec3 {
   float x, y, z;

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-// Throws RendererFailure when the shaders do not build; tests feed it broken ones.
-std::unique_ptr<Renderer> makeGlRenderer(const ShaderSources& shaders = gameShaders());
+// Throws RendererFailure when the game's shaders do not build.
+std::unique_ptr<Renderer> makeGlRenderer();
+// The same from other shaders: tests feed it broken ones.
+std::unique_ptr<Renderer> makeGlRendererFrom(const ShaderSources& shaders);
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // OpenGL error checks: the driver's debug output where there is one, else glGetError once a frame.
-#include "engine/gl_checks.h"
+#include "gl_checks.h"
 
 #include <epoxy/gl.h>
 

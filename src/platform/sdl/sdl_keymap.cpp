@@ -1,5 +1,5 @@
 // The set-1 scancode table: letters by the layout's meaning, the rest by position on a standard keyboard.
-#include "platform/sdl_keymap.h"
+#include "sdl_keymap.h"
 
 #include <SDL.h>
 

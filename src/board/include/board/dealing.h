@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 void dealCards(Game& g);
 void removeCardAt(Game& g, std::uint8_t position);

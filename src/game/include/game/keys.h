@@ -1,7 +1,7 @@
 // Held-key test: a letter key is read twice in a row and counts if either reading says it is down.
 #pragma once
 
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 inline bool letterKeyHeld(Game& g, int scancode) {
   const bool first = g.platform.keyDown(scancode) != 0;

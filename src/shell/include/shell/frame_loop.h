@@ -1,7 +1,7 @@
 // Start-up and the frame loop that runs until the quit flag is set.
 #pragma once
 
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 void startUp(Game& g);
 // One frame: mouse, the current screen's work, world update, render, present.

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "platform/sdl_keymap.h"
+#include "sdl_keymap.h"
 
 namespace platform {
 
@@ -35,6 +35,9 @@ class SdlBackend final : public Backend {
   SDL_GLContext context_ = nullptr;
   SDL_Cursor* arrow_ = nullptr;
   Uint64 frequency_ = 0;
+  // The key table follows the keyboard layout; it is made again only when the layout changes.
+  std::array<int, kKeyCount> keyMap_{};
+  bool keyMapStale_ = true;
 };
 
 // Full screen only where the display really has that mode; the window must never be stretched.
@@ -171,6 +174,9 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
       case SDL_WINDOWEVENT:
         translateWindowEvent(event.window, out);
         break;
+      case SDL_KEYMAPCHANGED:
+        keyMapStale_ = true;
+        break;
       default:  // SDL_QUIT included: the window stays and the game runs on
         break;
     }
@@ -180,9 +186,12 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
 void SdlBackend::sampleKeys(std::array<bool, kKeyCount>& keys) {
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);
-  const std::array<int, kKeyCount> map = currentKeyMap();
+  if (keyMapStale_) {
+    keyMap_ = currentKeyMap();
+    keyMapStale_ = false;
+  }
   for (int code = 0; code < kKeyCount; ++code) {
-    const int scancode = map[code];
+    const int scancode = keyMap_[code];
     keys[code] = scancode != SDL_SCANCODE_UNKNOWN && scancode < count && state[scancode] != 0;
   }
 }
@@ -199,6 +208,7 @@ void SdlBackend::closeWindow() {
   context_ = nullptr;
   window_ = nullptr;
   arrow_ = nullptr;
+  keyMapStale_ = true;
   // Quitting SDL puts back the display mode a full-screen window changed.
   if (started_) SDL_Quit();
   started_ = false;

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Fails when a source file includes a header of a layer above it, of a target it does not depend on, by a
+# "../" path, or of a library its folder does not use. The compiler's include folders cannot refuse these.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+
+# The public include root of each target: its headers are included as "<folder>/<name>.h" from there.
+declare -A include_root=(
+  [engine]=src/engine/include
+  [engine_gl]=src/engine/gl/include
+  [platform]=src/platform/include
+  [platform_sdl]=src/platform/sdl/include
+  [game]=src/game/include
+  [menu]=src/menu/include
+  [board]=src/board/include
+  [hud]=src/hud/include
+  [shell]=src/shell/include
+  [test_support]=tests/support/include
+)
+
+# Which headers each folder (or single file) may include: the targets whose public headers it reaches, and
+# the libraries it uses. The most specific path wins. A header beside the including file is always allowed.
+rules="
+src/engine             | engine                                          | glm
+src/engine/gl          | engine_gl engine                                | glm gl
+src/platform           | platform                                        | png
+src/platform/sdl       | platform_sdl platform                           | sdl
+src/game               | game engine platform                            |
+src/menu               | menu game engine platform                       |
+src/board              | board game engine platform                      |
+src/hud                | hud game engine platform                        |
+src/shell              | shell menu board hud game engine platform       |
+src/shell/main.cpp     | shell game engine engine_gl platform platform_sdl |
+tests/support          | test_support shell game engine platform         |
+tests/engine           | engine test_support                             | gtest glm
+tests/platform         | platform                                        | gtest
+tests/game             | shell board hud game engine platform test_support | gtest glm
+tests/pictures         | platform                                        | gtest png
+tests/window           | platform platform_sdl engine engine_gl test_support | gtest x11 png sdl
+bench/frame_bench.cpp  | shell game engine engine_gl platform platform_sdl test_support |
+bench/logic_bench.cpp  | shell game engine platform                      | benchmark
+bench/soak.cpp         | test_support shell game engine platform         |
+fuzz                   | platform                                        | zlib
+tools/picgen           |                                                 | freetype png
+"
+
+# The library a header in angle brackets belongs to, by its name; none for the C and C++ standard libraries
+# and the system's own headers.
+library_of() {
+  case "$1" in
+    SDL*) library=sdl ;;
+    epoxy/* | GL/* | GLES*) library=gl ;;
+    glm/*) library=glm ;;
+    png.h | pngconf.h) library=png ;;
+    X11/*) library=x11 ;;
+    ft2build.h | freetype/*) library=freetype ;;
+    zlib.h) library=zlib ;;
+    gtest/* | gmock/*) library=gtest ;;
+    benchmark/*) library=benchmark ;;
+    *) library="" ;;
+  esac
+}
+
+# The rules, parsed once: path -> its targets and its libraries, each padded with spaces for matching.
+declare -A rule_targets rule_libraries
+while IFS='|' read -r path targets libraries; do
+  path="${path// /}"
+  [ -z "$path" ] && continue
+  rule_targets[$path]=" $targets "
+  rule_libraries[$path]=" $libraries "
+done <<<"$rules"
+
+# Every source file, and every public header by the name it is included with -> its target.
+mapfile -t files < <(find src tests bench fuzz tools -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' \) | sort)
+declare -A exists owner
+for file in "${files[@]}"; do exists[$file]=1; done
+for target in "${!include_root[@]}"; do
+  prefix="${include_root[$target]}/"
+  for file in "${files[@]}"; do
+    [[ "$file" == "$prefix"* ]] && owner[${file#"$prefix"}]=$target
+  done
+done
+
+failures=0
+fail() {
+  echo "$1: $2" >&2
+  failures=$((failures + 1))
+}
+
+include_pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*(["<])([^">]+)[">]'
+for file in "${files[@]}"; do
+  # The most specific rule: the file itself, else the nearest folder above it that has one.
+  path="$file"
+  while [ -z "${rule_targets[$path]+set}" ] && [[ "$path" == */* ]]; do path="${path%/*}"; done
+  if [ -z "${rule_targets[$path]+set}" ]; then
+    fail "$file" "no include rule covers this folder; add one to scripts/check-includes.sh"
+    continue
+  fi
+  targets="${rule_targets[$path]}"
+  libraries="${rule_libraries[$path]}"
+  folder="${file%/*}"
+  number=0
+  while IFS= read -r line || [ -n "$line" ]; do
+    number=$((number + 1))
+    [[ "$line" =~ $include_pattern ]] || continue
+    header="${BASH_REMATCH[2]}"
+    if [ "${BASH_REMATCH[1]}" = "<" ]; then
+      library_of "$header"
+      if [ -n "$library" ] && [[ "$libraries" != *" $library "* ]]; then
+        fail "$file:$number" "<$header> is $library, which this folder may not use"
+      fi
+    elif [[ "$header" == *..* ]]; then
+      fail "$file:$number" "\"$header\" climbs out of its folder"
+    elif [[ "$header" != */* ]] && [ -n "${exists[$folder/$header]+set}" ]; then
+      :  # a header beside the file: the target's own
+    elif [ -z "${owner[$header]+set}" ]; then
+      fail "$file:$number" "\"$header\" is in no target's include root"
+    elif [[ "$targets" != *" ${owner[$header]} "* ]]; then
+      fail "$file:$number" "\"$header\" belongs to ${owner[$header]}, which this folder may not use"
+    fi
+  done <"$file"
+done
+
+if [ "$failures" -gt 0 ]; then
+  echo "check-includes: $failures include(s) break the layering" >&2
+  exit 1
+fi
+echo "check-includes: every include keeps to its layer"
