@@ -128,30 +128,6 @@ build_sdl2() {
   sed -i -e 's/ -lSDL2main//g; s/ -mwindows//g; s/ -lmingw32//g; s/ -Dmain=SDL_main//g' "$prefix/lib/pkgconfig/sdl2.pc"
 }
 
-build_sdl2_image() {
-  fetch_source libsdl2-image
-  # BMP is all the game reads through it; PNG goes to libpng directly.
-  cmake_library sdl2_image "$sources/libsdl2-image" -DBUILD_SHARED_LIBS=OFF -DSDL2IMAGE_SAMPLES=OFF \
-    -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_WIC=OFF \
-    -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_PNG=OFF -DSDL2IMAGE_TIF=OFF \
-    -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
-    -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
-    -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_BMP=ON -DCMAKE_PREFIX_PATH="$prefix"
-  # Its build writes a pkg-config file for the shared library only.
-  cat >"$prefix/lib/pkgconfig/SDL2_image.pc" <<EOF
-prefix=$prefix
-libdir=\${prefix}/lib
-includedir=\${prefix}/include
-
-Name: SDL2_image
-Description: image loading library for Simple DirectMedia Layer
-Version: $(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' "$prefix/lib/cmake/SDL2_image/SDL2_imageConfigVersion.cmake")
-Requires: sdl2
-Libs: -L\${libdir} -lSDL2_image
-Cflags: -I\${includedir}/SDL2
-EOF
-}
-
 build_libpng() {
   fetch_source libpng1.6
   cmake_library libpng "$sources/libpng1.6" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
@@ -206,12 +182,6 @@ build_once sdl2 build_sdl2
 build_once libpng build_libpng
 build_once libepoxy build_libepoxy
 build_once googletest build_googletest
-# SDL2_image only while the game still decodes through it.
-uses_sdl2_image=0
-if grep -rqs 'SDL2\?_image' "$root/src" "$root/CMakeLists.txt"; then
-  uses_sdl2_image=1
-  build_once sdl2_image build_sdl2_image
-fi
 
 # --- The game -----------------------------------------------------------------------------------------
 
@@ -236,7 +206,7 @@ say "built the game in $((SECONDS - t)) s"
 # --- The zip ------------------------------------------------------------------------------------------
 
 version="$(sed -n 's/^project(cimerpar VERSION \([0-9][0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
-[ -n "$version" ] || version="0+git$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown)"
+[ -n "$version" ] || { echo "windows.sh: no project(cimerpar VERSION ...) in CMakeLists.txt" >&2; exit 1; }
 name="cimerpar-$version-windows-x86_64"
 stage="$out/stage"
 rm -rf "$stage" "$out"/cimerpar-*-windows-x86_64.zip
@@ -246,7 +216,9 @@ x86_64-w64-mingw32-strip -o "$stage/cimerpar.exe" "$game/cimerpar.exe"
 cp -r "$root/assets/cimerek" "$root/assets/hatterek" "$root/assets/vegyeskepek" "$stage/assets/"
 # Notepad reads UTF-8 by its byte-order mark and wants CR LF line ends.
 { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$root/packaging/windows-readme.txt"; } >"$stage/README.txt"
-# The libraries linked into the program, each with the notice its licence asks to ship along.
+# The game's own licence, and the libraries linked into the program, each with the notice its licence asks to
+# ship along.
+cp "$root/LICENSE" "$stage/licenses/cimerpar.txt"
 cp "$sources/libsdl2/LICENSE.txt" "$stage/licenses/SDL2.txt"
 cp "$sources/libpng1.6/LICENSE" "$stage/licenses/libpng.txt"
 cp "$sources/libepoxy/COPYING" "$stage/licenses/libepoxy.txt"
@@ -254,7 +226,6 @@ cp /usr/share/doc/libglm-dev/copyright "$stage/licenses/GLM.txt"
 cp /usr/share/doc/libz-mingw-w64-dev/copyright "$stage/licenses/zlib.txt"
 cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/mingw-w64.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime.txt"
-if ((uses_sdl2_image)); then cp "$sources/libsdl2-image/LICENSE.txt" "$stage/licenses/SDL2_image.txt"; fi
 for f in "$stage"/licenses/*.txt; do sed -i 's/\r*$/\r/' "$f"; done
 zip_file="$out/$name.zip"
 (cd "$stage" && zip -q -X -r "$zip_file" .)
@@ -313,7 +284,7 @@ say "unit and headless game tests took $((SECONDS - t)) s"
 t=$SECONDS
 native="$root/build"
 if [ ! -f "$native/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release -DCIMERPAR_GL_CHECKS=ON >/dev/null
 fi
 logged build-window-tests nice -n 5 cmake --build "$native" -j"$jobs" --target window_tests
 # A folder name with accents, as a Hungarian player might give it.
