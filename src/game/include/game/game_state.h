@@ -22,7 +22,8 @@ inline constexpr std::uint8_t kGameScreen = 1;
 inline constexpr std::uint8_t kSettings = 2;
 
 struct Game {
-  Game(engine::Engine& engineRef, platform::Platform& platformRef) : engine(engineRef), platform(platformRef) {}
+  Game(engine::Engine& engineRef, platform::Platform& platformRef)
+      : engine(engineRef), platform(platformRef) {}
 
   engine::Engine& engine;
   platform::Platform& platform;
