@@ -283,9 +283,9 @@ say "unit and headless game tests took $((SECONDS - t)) s"
 # the Linux one, from the zip unpacked into an empty folder.
 t=$SECONDS
 native="$root/build"
-if [ ! -f "$native/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release -DCIMERPAR_GL_CHECKS=ON >/dev/null
-fi
+# Configured as scripts/test.sh leaves it, whatever an earlier scripts/play.sh turned off.
+cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release -DCIMERPAR_GL_CHECKS=ON \
+  -DBUILD_TESTING=ON -DCIMERPAR_BUILD_BENCH=ON -DCIMERPAR_BUILD_TOOLS=ON >/dev/null
 logged build-window-tests nice -n 5 cmake --build "$native" -j"$jobs" --target window_tests
 # A folder name with accents, as a Hungarian player might give it.
 rm -rf "$out/unpacked"
