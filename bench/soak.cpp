@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
   h.start();
   oneCycle(h);
   std::printf("%8s %10s %9s %12s\n", "cycle", "entities", "textures", "RSS KiB");
-  std::printf("%8d %10zu %9zu %12ld\n", 0, h.engine().liveEntityCount(), h.engine().textureCount(), residentKiB());
+  std::printf("%8d %10zu %9zu %12ld\n", 0, h.engine().liveEntityCount(), h.engine().textureCount(),
+              residentKiB());
   for (int cycle = 1; cycle <= cycles; ++cycle) {
     oneCycle(h);
     if (cycle % (cycles / 10 > 0 ? cycles / 10 : 1) == 0) {

@@ -1,4 +1,5 @@
-// libFuzzer target: any bytes through the picture decoder the engine uses, which must keep its promises and stay silent.
+// libFuzzer target: any bytes through the picture decoder the engine uses, which must keep its promises and
+// stay silent.
 #include <fcntl.h>
 #include <sanitizer/common_interface_defs.h>
 #include <unistd.h>
@@ -59,7 +60,8 @@ void refreshPngCrcs(std::uint8_t* data, size_t size) {
     const std::uint32_t length = bigEndian32(data + at);
     if (length > size - at - 12) return;
     const auto crc = static_cast<std::uint32_t>(crc32(0, data + at + 4, 4 + length));
-    for (int i = 0; i < 4; ++i) data[at + 8 + length + static_cast<size_t>(i)] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+      data[at + 8 + length + static_cast<size_t>(i)] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
     at += 12 + length;
   }
 }
@@ -70,7 +72,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   realStdout = dup(1);
   realStderr = dup(2);
   int capture[2];
-  if (realStdout < 0 || realStderr < 0 || pipe2(capture, O_NONBLOCK | O_CLOEXEC) != 0) fail("cannot set up capture");
+  if (realStdout < 0 || realStderr < 0 || pipe2(capture, O_NONBLOCK | O_CLOEXEC) != 0)
+    fail("cannot set up capture");
   captureRead = capture[0];
   captureWrite = capture[1];
   // Sanitizer reports keep going to the real stderr, even from inside a decode.
@@ -97,8 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   return 0;
 }
 
-// Most mutations of a PNG would only break a CRC; three in four get their CRCs mended, so they reach the inflater.
-extern "C" size_t LLVMFuzzerCustomMutator(std::uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
+// Most mutations of a PNG would only break a CRC; three in four get their CRCs mended, so they reach the
+// inflater.
+extern "C" size_t LLVMFuzzerCustomMutator(std::uint8_t* data, size_t size, size_t maxSize,
+                                          unsigned int seed) {
   size = LLVMFuzzerMutate(data, size, maxSize);
   if (seed % 4 != 0) refreshPngCrcs(data, size);
   return size;

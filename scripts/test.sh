@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the layering of the includes, builds everything and runs every test: once
-# plain (real-window tests included), once more under AddressSanitizer and UndefinedBehaviorSanitizer; fuzzes
+# Installs what is missing, checks the layering of the includes and the formatting, builds everything and
+# runs every test: once plain (real-window tests included), once more under AddressSanitizer and UndefinedBehaviorSanitizer; fuzzes
 # picture decoding briefly; then builds the Debian package and checks it, installed and removed again; then
 # builds the Windows zip and tests it under Wine (scripts/windows.sh --test) unless CIMERPAR_SKIP_WINDOWS=1.
 set -euo pipefail
@@ -12,6 +12,7 @@ else
   "$root/scripts/install-deps.sh"
 fi
 "$root/scripts/check-includes.sh"
+"$root/scripts/check-format.sh"
 
 # Everything on, whatever an earlier scripts/play.sh left in the build folder's cache. The game the
 # real-window tests run ends at its first OpenGL error; builds for players carry no checks.

@@ -82,7 +82,8 @@ void pickCard(Game& g, Handle picked) {
   if (!everyCardIdle(g)) return;  // dropped, not kept for later
   for (int i = 0; i < g.cardCount; ++i) {
     Card& card = g.cards[i];
-    if (card.entity == picked && card.turnState == kIdle && card.faceState == kHidden && g.mismatchWait == 0) {
+    if (card.entity == picked && card.turnState == kIdle && card.faceState == kHidden &&
+        g.mismatchWait == 0) {
       card.turnState = kTurning;
       return;
     }

@@ -25,7 +25,9 @@ void handOverPicturesOnShow(EngineState& s) {
 
 }  // namespace
 
-Engine::Engine(EngineConfig config) : state_(std::make_unique<State>()) { state_->config = std::move(config); }
+Engine::Engine(EngineConfig config) : state_(std::make_unique<State>()) {
+  state_->config = std::move(config);
+}
 
 Engine::~Engine() = default;
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "entity_store.h"
 #include "engine/renderer.h"
+#include "entity_store.h"
 #include "texture_store.h"
 
 namespace engine {
@@ -17,12 +17,12 @@ struct EngineState {
   std::unique_ptr<Renderer> renderer;  // set by Graphics3D when there is a factory
   int windowWidth = 0;
   int windowHeight = 0;
-  Handle lastHandle = 0;               // entities and textures share one count, so handles never meet
+  Handle lastHandle = 0;  // entities and textures share one count, so handles never meet
   EntityStore entities;
   TextureStore textures;
   std::vector<std::string> loadLog;  // each picture once, as first asked for
   std::size_t loadCalls = 0;
-  Frame frame;                         // reused by every RenderWorld so drawing does not allocate
+  Frame frame;  // reused by every RenderWorld so drawing does not allocate
 
   Handle newHandle() { return ++lastHandle; }
 };

@@ -1,7 +1,6 @@
 // Making and freeing entities and setting what they show, how they are drawn and picked.
-#include "engine/engine.h"
-
 #include "camera_view.h"
+#include "engine/engine.h"
 #include "engine_state.h"
 #include "picking.h"
 #include "world_space.h"

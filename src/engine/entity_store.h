@@ -2,10 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <unordered_map>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/engine.h"
 #include "engine/renderer.h"
@@ -28,7 +27,7 @@ struct Entity {
   // Cameras only.
   float nearDistance = 1.0f;
   float farDistance = 1000.0f;
-  Viewport viewport;         // width 0: the whole window
+  Viewport viewport;  // width 0: the whole window
 };
 
 class EntityStore {

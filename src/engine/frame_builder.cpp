@@ -2,10 +2,9 @@
 #include "frame_builder.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 #include <optional>
-
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "camera_view.h"
 #include "rotation.h"
@@ -19,7 +18,8 @@ namespace {
 const Entity* firstOfKind(const EntityStore& entities, EntityKind kind) {
   const Entity* first = nullptr;
   for (const Entity& entity : entities.slots()) {
-    if (entity.handle != 0 && entity.kind == kind && (!first || entity.handle < first->handle)) first = &entity;
+    if (entity.handle != 0 && entity.kind == kind && (!first || entity.handle < first->handle))
+      first = &entity;
   }
   return first;
 }
@@ -30,7 +30,8 @@ Layer layerOf(int order) {
 }
 
 // A model point in pixels, or nothing when it is not in front of the camera.
-std::optional<glm::vec2> pixelOf(const glm::mat4& clipFromModel, const glm::vec3& point, const Viewport& viewport) {
+std::optional<glm::vec2> pixelOf(const glm::mat4& clipFromModel, const glm::vec3& point,
+                                 const Viewport& viewport) {
   const glm::vec4 clip = clipFromModel * glm::vec4(point, 1.0f);
   if (clip.w <= 0.0f) return std::nullopt;
   return glm::vec2(clip.x / clip.w * 0.5f * static_cast<float>(viewport.width),
@@ -43,7 +44,8 @@ float texelsPerPixel(const DrawItem& item, const Viewport& viewport, int texture
   const auto faces = meshFaces(item.mesh);
   const MeshFace* nearest = &faces.front();
   for (const MeshFace& face : faces) {
-    if (glm::dot(face.normal, item.towardCamera) > glm::dot(nearest->normal, item.towardCamera)) nearest = &face;
+    if (glm::dot(face.normal, item.towardCamera) > glm::dot(nearest->normal, item.towardCamera))
+      nearest = &face;
   }
   const auto centre = pixelOf(item.clipFromModel, nearest->centre, viewport);
   const auto right = pixelOf(item.clipFromModel, nearest->centre + nearest->right, viewport);
@@ -102,8 +104,9 @@ void buildFrame(const EntityStore& entities, const TextureStore& textures, int w
       const TextureRecord& texture = it->second;
       item.texture = texture.rendererId;
       item.uvTransform = uvTurn(texture.rotation);
-      item.useMipmaps = texture.mipmapped && texelsPerPixel(item, frame.viewport, texture.width, texture.height) >
-                                                  kMostTexelsPerPixelWithoutMipmaps;
+      item.useMipmaps =
+          texture.mipmapped && texelsPerPixel(item, frame.viewport, texture.width, texture.height) >
+                                   kMostTexelsPerPixelWithoutMipmaps;
     }
     frame.items.push_back(item);
   }

@@ -1,8 +1,8 @@
 // Turning the live entities into the renderer's frame: matrices, shading directions, drawing order.
 #pragma once
 
-#include "entity_store.h"
 #include "engine/renderer.h"
+#include "entity_store.h"
 #include "texture_store.h"
 
 namespace engine {

@@ -1,6 +1,5 @@
 // Placing entities: position, angles and scale, as set and as seen in the world.
 #include "engine/engine.h"
-
 #include "engine_state.h"
 #include "rotation.h"
 #include "world_space.h"
@@ -22,8 +21,8 @@ void Engine::PositionEntity(Handle entity, float x, float y, float z, int global
   Entity* e = state_->entities.find(entity);
   if (!e) return;
   const glm::vec3 place(x, y, z);
-  e->position = global ? glm::vec3(glm::inverse(parentFrame(state_->entities, *e)) * glm::vec4(place, 1.0f))
-                       : place;
+  e->position =
+      global ? glm::vec3(glm::inverse(parentFrame(state_->entities, *e)) * glm::vec4(place, 1.0f)) : place;
 }
 
 void Engine::MoveEntity(Handle entity, float x, float y, float z) {

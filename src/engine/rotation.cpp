@@ -10,10 +10,14 @@ glm::vec2 sinCosDegrees(float degrees) {
   const float turn = std::fmod(degrees, 360.0f);
   if (turn == std::floor(turn) && static_cast<int>(turn) % 90 == 0) {
     switch ((static_cast<int>(turn) / 90 + 4) % 4) {
-      case 0: return {0.0f, 1.0f};
-      case 1: return {1.0f, 0.0f};
-      case 2: return {0.0f, -1.0f};
-      default: return {-1.0f, 0.0f};
+      case 0:
+        return {0.0f, 1.0f};
+      case 1:
+        return {1.0f, 0.0f};
+      case 2:
+        return {0.0f, -1.0f};
+      default:
+        return {-1.0f, 0.0f};
     }
   }
   const float radians = glm::radians(turn);

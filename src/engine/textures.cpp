@@ -1,6 +1,5 @@
 // Loading pictures (cached by path), blank textures for buffers, their turn and their pixels.
 #include "engine/engine.h"
-
 #include "engine_state.h"
 
 namespace engine {

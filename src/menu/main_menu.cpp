@@ -13,9 +13,12 @@ void buildMainMenu(Game& g) {
   e.ScaleSprite(g.titleSprite, 2.0f, 0.3f);
 
   const Vec3 wide{1.0f, 0.1f, 0.5f};
-  addButton(g, kStartButton, loadButtonPicture(g, "vegyeskepek\\qvkezdesgomb.png"), {0.0f, -1.0f, -1.5f}, wide);
-  addButton(g, kSettingsButton, loadButtonPicture(g, "vegyeskepek\\qvbeallitgomb.png"), {0.0f, -1.0f, 0.1f}, wide);
-  addButton(g, kExitButton, loadButtonPicture(g, "vegyeskepek\\qvkilepesgomb.png"), {0.0f, -1.0f, 1.8f}, wide);
+  addButton(g, kStartButton, loadButtonPicture(g, "vegyeskepek\\qvkezdesgomb.png"), {0.0f, -1.0f, -1.5f},
+            wide);
+  addButton(g, kSettingsButton, loadButtonPicture(g, "vegyeskepek\\qvbeallitgomb.png"), {0.0f, -1.0f, 0.1f},
+            wide);
+  addButton(g, kExitButton, loadButtonPicture(g, "vegyeskepek\\qvkilepesgomb.png"), {0.0f, -1.0f, 1.8f},
+            wide);
 }
 
 void mainMenuFrame(Game& g) {

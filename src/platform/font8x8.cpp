@@ -1,10 +1,12 @@
-// The 8x8 code page 437 font, derived from the public-domain Uni2-VGA8 and FullGreek-VGA8 console fonts (Debian console-setup-linux).
+// The 8x8 code page 437 font, derived from the public-domain Uni2-VGA8 and FullGreek-VGA8 console fonts
+// (Debian console-setup-linux).
 #include "platform/platform.h"
 
 namespace platform {
 
-// Those fonts lack 0x00, 0x10, 0x11, 0x9E, 0xA9, 0xE0 and 0xEC: blank, the triangle of 0x1E turned, and glyphs drawn here.
-// Their labels for 0xE1-0xEB and 0xED-0xF0 sit one glyph off, so those were taken by picture.
+// Those fonts lack 0x00, 0x10, 0x11, 0x9E, 0xA9, 0xE0 and 0xEC: blank, the triangle of 0x1E turned, and
+// glyphs drawn here. Their labels for 0xE1-0xEB and 0xED-0xF0 sit one glyph off, so those were taken by
+// picture.
 const std::array<std::array<std::uint8_t, 8>, 256> kFont8x8 = {{
     {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},  // 0x00
     {{0x7E, 0x81, 0xA5, 0x81, 0xBD, 0x99, 0x81, 0x7E}},  // 0x01

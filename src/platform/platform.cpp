@@ -9,10 +9,14 @@ namespace platform {
 
 std::string_view screenFailureText(int status) {
   switch (status) {
-    case kScreenOpen: return {};
-    case kNoDisplay: return "there is no display to open the game's window on";
-    case kNoGlContext: return "the game's window got no OpenGL 3.3 core context";
-    default: return "the game's 1024x768 window could not be opened";
+    case kScreenOpen:
+      return {};
+    case kNoDisplay:
+      return "there is no display to open the game's window on";
+    case kNoGlContext:
+      return "the game's window got no OpenGL 3.3 core context";
+    default:
+      return "the game's 1024x768 window could not be opened";
   }
 }
 
@@ -22,7 +26,8 @@ Platform::~Platform() {
   if (windowOpen_) backend_.closeWindow();
 }
 
-int Platform::openScreen(int width, int height, int /*depth*/, int /*pages*/, int flags, int /*refreshRate*/) {
+int Platform::openScreen(int width, int height, int /*depth*/, int /*pages*/, int flags,
+                         int /*refreshRate*/) {
   screenStatus_ = backend_.openWindow(width, height, (flags & 1) != 0, (flags & 2) != 0);
   windowOpen_ = screenStatus_ == kScreenOpen;
   return screenStatus_;
@@ -72,7 +77,8 @@ void Platform::flipFrame() {
   int changedThisFrame = 0;
   int deferredButtons = 0;
   for (const InputEvent& event : pending_) {
-    const bool isButton = event.kind == InputEvent::Kind::ButtonDown || event.kind == InputEvent::Kind::ButtonUp;
+    const bool isButton =
+        event.kind == InputEvent::Kind::ButtonDown || event.kind == InputEvent::Kind::ButtonUp;
     const int bit = isButton && event.button >= 0 && event.button < 5 ? 1 << event.button : 0;
     // A button changes at most once a frame, so a click quicker than a frame is still seen down:
     // its release, and what follows for that button, wait for the next frames.

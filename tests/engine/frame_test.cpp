@@ -1,8 +1,8 @@
 // What the renderer is handed: drawing order and layers, projection, picture orientation, shading directions.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
-
-#include <gtest/gtest.h>
 
 #include "engine/engine.h"
 #include "engine/mesh.h"
@@ -18,7 +18,8 @@ using testing::Recording;
 // Pixel (from the window's top-left) where a point of the item's mesh shows.
 glm::vec2 pixelOf(const DrawItem& item, const glm::vec3& point) {
   const glm::vec4 clip = item.clipFromModel * glm::vec4(point, 1.0f);
-  return {(clip.x / clip.w + 1.0f) * 0.5f * testing::kWidth, (1.0f - clip.y / clip.w) * 0.5f * testing::kHeight};
+  return {(clip.x / clip.w + 1.0f) * 0.5f * testing::kWidth,
+          (1.0f - clip.y / clip.w) * 0.5f * testing::kHeight};
 }
 
 struct PictureCorners {
@@ -32,7 +33,8 @@ PictureCorners cornersOnScreen(const DrawItem& item) {
   const auto vertices = meshVertices(item.mesh);
   std::size_t best = 0;
   for (std::size_t face = 0; face < vertices.size(); face += 6) {
-    if (glm::dot(vertices[face].normal, item.towardCamera) > glm::dot(vertices[best].normal, item.towardCamera)) {
+    if (glm::dot(vertices[face].normal, item.towardCamera) >
+        glm::dot(vertices[best].normal, item.towardCamera)) {
       best = face;
     }
   }
@@ -143,7 +145,8 @@ Handle flatCard(Engine& e, Handle picture) {
 }
 
 const OrientationCase kOrientationCases[] = {
-    {"TopFaceOfAnUnturnedCubeIsUpsideDown", [](Engine& e, Handle, Handle p) { return flatCard(e, p); }, false},
+    {"TopFaceOfAnUnturnedCubeIsUpsideDown", [](Engine& e, Handle, Handle p) { return flatCard(e, p); },
+     false},
     {"TopFaceWithThePictureTurned180IsUpright",
      [](Engine& e, Handle, Handle p) {
        e.RotateTexture(p, 180);
@@ -171,7 +174,8 @@ const OrientationCase kOrientationCases[] = {
        return c;
      },
      true},
-    {"SpriteIsUpright", [](Engine& e, Handle, Handle p) {
+    {"SpriteIsUpright",
+     [](Engine& e, Handle, Handle p) {
        const Handle s = e.CreateSprite();
        e.EntityTexture(s, p);
        e.ScaleSprite(s, 4.9f, 3.7f);

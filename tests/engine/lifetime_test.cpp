@@ -1,7 +1,7 @@
 // Entity lifetimes: handles never come back, freeing takes children along, and counts stay flat.
-#include <set>
-
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "engine/engine.h"
 

@@ -1,8 +1,8 @@
 // Halving pictures for mipmaps: rounded channel averages, odd sizes, exact solid colours down to 1x1.
+#include "engine/mipmaps.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include "engine/mipmaps.h"
 
 namespace engine {
 namespace {
@@ -23,8 +23,10 @@ TEST(Mipmaps, EachChannelIsTheRoundedAverageOfItsBlock) {
 }
 
 TEST(Mipmaps, KeepsRowsAndColumnsApart) {
-  const Picture picture{4, 2, {1, 1, 9, 9,  //
-                               1, 1, 9, 9}};
+  const Picture picture{4,
+                        2,
+                        {1, 1, 9, 9,  //
+                         1, 1, 9, 9}};
   EXPECT_THAT(halvedPicture(picture).pixels, ElementsAre(1u, 9u));
 }
 
@@ -33,11 +35,13 @@ TEST(Mipmaps, OddAndThinSizesHalveToAtLeastOne) {
     int width, height, halfWidth, halfHeight;
   };
   for (const Case c : {Case{3, 3, 1, 1}, Case{1, 4, 1, 2}, Case{5, 1, 2, 1}, Case{1, 1, 1, 1}}) {
-    const Picture picture{c.width, c.height, std::vector<std::uint32_t>(static_cast<std::size_t>(c.width) * c.height, 7u)};
+    const Picture picture{c.width, c.height,
+                          std::vector<std::uint32_t>(static_cast<std::size_t>(c.width) * c.height, 7u)};
     const Picture half = halvedPicture(picture);
     EXPECT_EQ(half.width, c.halfWidth) << c.width << "x" << c.height;
     EXPECT_EQ(half.height, c.halfHeight) << c.width << "x" << c.height;
-    EXPECT_EQ(half.pixels, std::vector<std::uint32_t>(static_cast<std::size_t>(c.halfWidth) * c.halfHeight, 7u));
+    EXPECT_EQ(half.pixels,
+              std::vector<std::uint32_t>(static_cast<std::size_t>(c.halfWidth) * c.halfHeight, 7u));
   }
 }
 

@@ -1,7 +1,7 @@
 // Picking by pixel in the game's view: the nearest pickable entity's true shape, nothing once freed.
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "engine/engine.h"
 #include "game_view.h"
@@ -78,35 +78,48 @@ struct ExtentCase {
 void PrintTo(const ExtentCase& c, std::ostream* out) { *out << c.name; }
 
 const ExtentCase kExtentCases[] = {
-    {"WideCardInsideItsEnd", [](Engine& e, Handle c) { e.ScaleEntity(c, 2, 0.1f, 1); }, {1.9f, 0.1f, 0}, true},
+    {"WideCardInsideItsEnd",
+     [](Engine& e, Handle c) { e.ScaleEntity(c, 2, 0.1f, 1); },
+     {1.9f, 0.1f, 0},
+     true},
     {"WideCardPastItsEnd", [](Engine& e, Handle c) { e.ScaleEntity(c, 2, 0.1f, 1); }, {2.1f, 0.1f, 0}, false},
-    {"DeepCardInsideItsEnd", [](Engine& e, Handle c) { e.ScaleEntity(c, 1, 0.1f, 3); }, {0, 0.1f, -2.9f}, true},
-    {"DeepCardPastItsEnd", [](Engine& e, Handle c) { e.ScaleEntity(c, 1, 0.1f, 3); }, {0, 0.1f, -3.1f}, false},
+    {"DeepCardInsideItsEnd",
+     [](Engine& e, Handle c) { e.ScaleEntity(c, 1, 0.1f, 3); },
+     {0, 0.1f, -2.9f},
+     true},
+    {"DeepCardPastItsEnd",
+     [](Engine& e, Handle c) { e.ScaleEntity(c, 1, 0.1f, 3); },
+     {0, 0.1f, -3.1f},
+     false},
     // Rolled 90 degrees the wide card stands up: 0.2 across, 4 tall, its top at y = 2.
     {"RolledCardOnItsNarrowTop",
      [](Engine& e, Handle c) {
        e.ScaleEntity(c, 2, 0.1f, 1);
        e.RotateEntity(c, 0, 0, 90);
      },
-     {0.09f, 2, 0}, true},
+     {0.09f, 2, 0},
+     true},
     {"RolledCardBesideItsNarrowTop",
      [](Engine& e, Handle c) {
        e.ScaleEntity(c, 2, 0.1f, 1);
        e.RotateEntity(c, 0, 0, 90);
      },
-     {0.3f, 2, 0}, false},
+     {0.3f, 2, 0},
+     false},
     {"RolledCardNotWhereItLayBeforeTurning",
      [](Engine& e, Handle c) {
        e.ScaleEntity(c, 2, 0.1f, 1);
        e.RotateEntity(c, 0, 0, 90);
      },
-     {1.5f, 0.1f, 0}, false},
+     {1.5f, 0.1f, 0},
+     false},
     {"YawedCardOverItsTurnedLength",
      [](Engine& e, Handle c) {
        e.ScaleEntity(c, 2, 0.1f, 1);
        e.RotateEntity(c, 0, 90, 0);
      },
-     {0, 0.1f, 1.9f}, true},
+     {0, 0.1f, 1.9f},
+     true},
 };
 
 class PickExtentTest : public PickingTest, public ::testing::WithParamInterface<ExtentCase> {};

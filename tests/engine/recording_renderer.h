@@ -43,7 +43,8 @@ class RecordingRenderer : public Renderer {
 };
 
 // A config whose renderer records into the given recording.
-inline EngineConfig recordingConfig(const std::shared_ptr<Recording>& recording, PictureDecoder decoder = {}) {
+inline EngineConfig recordingConfig(const std::shared_ptr<Recording>& recording,
+                                    PictureDecoder decoder = {}) {
   EngineConfig config;
   config.decoder = std::move(decoder);
   config.makeRenderer = [recording] { return std::make_unique<RecordingRenderer>(recording); };

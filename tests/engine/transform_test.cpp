@@ -1,9 +1,9 @@
 // Placing, turning, pointing and moving entities, and reading back what was set.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
-
 #include <glm/glm.hpp>
-#include <gtest/gtest.h>
 
 #include "engine/engine.h"
 
@@ -27,7 +27,9 @@ Handle cameraAbovePivot(Engine& e, float roll = 0.0f) {
 }
 
 const TransformCase kTransformCases[] = {
-    {"PointStraightDownGivesPitch90Yaw180", [](Engine& e) { return cameraAbovePivot(e); }, {0, 5, 0},
+    {"PointStraightDownGivesPitch90Yaw180",
+     [](Engine& e) { return cameraAbovePivot(e); },
+     {0, 5, 0},
      {90, 180, 0}},
     {"PointKeepsTheGivenRoll", [](Engine& e) { return cameraAbovePivot(e, 30); }, {0, 5, 0}, {90, 180, 30}},
     {"MoveAheadAfterPointingGoesTowardsTheTarget",
@@ -36,14 +38,16 @@ const TransformCase kTransformCases[] = {
        e.MoveEntity(camera, 0, 0, 1);
        return camera;
      },
-     {0, 4, 0}, {90, 180, 0}},
+     {0, 4, 0},
+     {90, 180, 0}},
     {"MoveRightAndUpAfterPointingDownFollowsTheScreen",
      [](Engine& e) {
        const Handle camera = cameraAbovePivot(e);
        e.MoveEntity(camera, 1, 2, 0);  // screen right is world -x, screen up world -z
        return camera;
      },
-     {-1, 5, -2}, {90, 180, 0}},
+     {-1, 5, -2},
+     {90, 180, 0}},
     {"PointAtATargetOnTheSameSpotKeepsTheAngles",
      [](Engine& e) {
        const Handle camera = cameraAbovePivot(e);
@@ -51,7 +55,8 @@ const TransformCase kTransformCases[] = {
        e.PointEntity(camera, e.CreatePivot(), 30);
        return camera;
      },
-     {0, 0, 0}, {90, 180, 0}},
+     {0, 0, 0},
+     {90, 180, 0}},
     {"PointAtATargetAHairAwayKeepsTheAngles",
      [](Engine& e) {
        const Handle camera = cameraAbovePivot(e);
@@ -60,7 +65,8 @@ const TransformCase kTransformCases[] = {
        e.PointEntity(camera, target);
        return camera;
      },
-     {0, 5, 0}, {90, 180, 0}},
+     {0, 5, 0},
+     {90, 180, 0}},
     {"PointLevelTowardsPlusXThenMoveAhead",
      [](Engine& e) {
        const Handle target = e.CreatePivot();
@@ -70,7 +76,8 @@ const TransformCase kTransformCases[] = {
        e.MoveEntity(pivot, 0, 0, 2);
        return pivot;
      },
-     {2, 0, 0}, {0, -90, 0}},
+     {2, 0, 0},
+     {0, -90, 0}},
     {"PositiveYawTurnsAheadTowardsMinusX",
      [](Engine& e) {
        const Handle p = e.CreatePivot();
@@ -78,7 +85,8 @@ const TransformCase kTransformCases[] = {
        e.MoveEntity(p, 0, 0, 2);
        return p;
      },
-     {-2, 0, 0}, {0, 90, 0}},
+     {-2, 0, 0},
+     {0, 90, 0}},
     {"PositivePitchTipsAheadDown",
      [](Engine& e) {
        const Handle p = e.CreatePivot();
@@ -86,7 +94,8 @@ const TransformCase kTransformCases[] = {
        e.MoveEntity(p, 0, 0, 1);
        return p;
      },
-     {0, -1, 0}, {90, 0, 0}},
+     {0, -1, 0},
+     {90, 0, 0}},
     {"PositiveRollTurnsRightTowardsUp",
      [](Engine& e) {
        const Handle p = e.CreatePivot();
@@ -94,7 +103,8 @@ const TransformCase kTransformCases[] = {
        e.MoveEntity(p, 1, 0, 0);
        return p;
      },
-     {0, 1, 0}, {0, 0, 90}},
+     {0, 1, 0},
+     {0, 0, 90}},
     {"YawAppliesAfterPitch",
      [](Engine& e) {
        const Handle p = e.CreatePivot();
@@ -102,7 +112,8 @@ const TransformCase kTransformCases[] = {
        e.MoveEntity(p, 0, 1, 0);
        return p;
      },
-     {-1, 0, 0}, {90, 90, 0}},
+     {-1, 0, 0},
+     {90, 90, 0}},
     {"TurnAddsToTheAnglesWithoutWrapping",
      [](Engine& e) {
        const Handle p = e.CreatePivot();
@@ -110,7 +121,8 @@ const TransformCase kTransformCases[] = {
        e.TurnEntity(p, 5, 20, -30);
        return p;
      },
-     {0, 0, 0}, {15, 370, -10}},
+     {0, 0, 0},
+     {15, 370, -10}},
     {"CameraChildSpriteSitsInTheCameraAxes",
      [](Engine& e) {
        const Handle camera = cameraAbovePivot(e);
@@ -118,7 +130,8 @@ const TransformCase kTransformCases[] = {
        e.MoveEntity(sprite, 3.8f, 3.5f, 5.0f);
        return sprite;
      },
-     {-3.8f, 0, -3.5f}, {0, 0, 0}},
+     {-3.8f, 0, -3.5f},
+     {0, 0, 0}},
     {"CameraChildSpriteFollowsTheCamera",
      [](Engine& e) {
        const Handle camera = cameraAbovePivot(e);
@@ -128,7 +141,8 @@ const TransformCase kTransformCases[] = {
        e.PositionEntity(camera, 1, e.EntityY(camera), 0);
        return sprite;
      },
-     {-2.8f, -1, -3.5f}, {0, 0, 0}},
+     {-2.8f, -1, -3.5f},
+     {0, 0, 0}},
     {"ParentScaleLeavesChildrenAlone",
      [](Engine& e) {
        const Handle parent = e.CreateCube();
@@ -137,7 +151,8 @@ const TransformCase kTransformCases[] = {
        e.PositionEntity(child, 1, 0, 0);
        return child;
      },
-     {1, 0, 0}, {0, 0, 0}},
+     {1, 0, 0},
+     {0, 0, 0}},
     {"GlobalPositionUnderATurnedParent",
      [](Engine& e) {
        const Handle parent = e.CreatePivot();
@@ -147,7 +162,8 @@ const TransformCase kTransformCases[] = {
        e.PositionEntity(child, 10, 0, 3, 1);
        return child;
      },
-     {10, 0, 3}, {0, 0, 0}},
+     {10, 0, 3},
+     {0, 0, 0}},
 };
 
 class TransformTest : public ::testing::TestWithParam<TransformCase> {};

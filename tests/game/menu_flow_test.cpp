@@ -154,7 +154,8 @@ TEST_F(MenuFlow, FourStepsOfEachSettingWrapRoundAndShowOnTilesBackdropAndCards) 
   // Choice 1 is in force: the next deal wears back 1, and the settings show both choices again.
   h.click(h.buttonPoint("visszagomb"));
   h.click(h.buttonPoint("jatkezdgomb"));
-  for (int i = 0; i < g.cardCount; ++i) EXPECT_EQ(h.engine().entityTexture(g.cards[i].entity), g.backTextures[1]);
+  for (int i = 0; i < g.cardCount; ++i)
+    EXPECT_EQ(h.engine().entityTexture(g.cards[i].entity), g.backTextures[1]);
 }
 
 TEST_F(MenuFlow, AHeldButtonActsOnceAndAReleaseThenPressActsAgain) {

@@ -56,7 +56,8 @@ class Monkey {
       }
     }
     if (chance(3) != 0) {
-      if (g.buttonCount > 0 && chance(2) == 0) return h_.projectEntity(g.buttons[chance(g.buttonCount)].entity, 0.1f);
+      if (g.buttonCount > 0 && chance(2) == 0)
+        return h_.projectEntity(g.buttons[chance(g.buttonCount)].entity, 0.1f);
       if (g.cardCount > 0) return h_.projectEntity(g.cards[chance(g.cardCount)].entity, 0.1f);
     }
     return {chance(1200) - 80, chance(900) - 60};
@@ -109,7 +110,9 @@ class Monkey {
         {kMainMenu, {{"jatkezdgomb", "beallitgomb", "kilepesgomb"}}},
         {kSettings, {{"visszagomb", "kepernyohtgomb", "laphtgomb"}}},
         {kGameScreen,
-         {{}, {"kilepeskerdes", "kilepigengomb", "kilepnemgomb"}, {"ujjatekkerdes", "ujjatekigengomb", "ujjateknemgomb"}}}};
+         {{},
+          {"kilepeskerdes", "kilepigengomb", "kilepnemgomb"},
+          {"ujjatekkerdes", "ujjatekigengomb", "ujjateknemgomb"}}}};
     ASSERT_TRUE(kAllowed.at(g.screenState).count(names)) << "buttons of no single screen";
     if (g.screenState != kGameScreen || (!names.empty() && names[0] == "ujjatekkerdes")) {
       ASSERT_EQ(g.cardCount, 0);
@@ -128,7 +131,8 @@ class Monkey {
       ASSERT_LE(c.pairId, 63);
       ASSERT_LT(c.turnFrames, 180);
       ASSERT_TRUE(e.entityExists(c.entity));
-      ASSERT_EQ(e.entityTexture(c.entity), c.faceState == "felfedve" ? g.faceTextures[c.pairId] : g.currentBackTexture);
+      ASSERT_EQ(e.entityTexture(c.entity),
+                c.faceState == "felfedve" ? g.faceTextures[c.pairId] : g.currentBackTexture);
       if (c.turnState == "semmit" && c.faceState == "felfedve") ++idleFaceUp;
       ASSERT_LE(++perId[c.pairId], 2);
     }
@@ -140,8 +144,8 @@ class Monkey {
       ASSERT_EQ(idleFaceUp, 0);
     }
     // Camera, pivot, light, backdrop; the title in the menu; the strip in a game; buttons and cards.
-    const std::size_t expected = 4u + (g.screenState == kMainMenu) + (g.screenState == kGameScreen) +
-                                 g.buttonCount + g.cardCount;
+    const std::size_t expected =
+        4u + (g.screenState == kMainMenu) + (g.screenState == kGameScreen) + g.buttonCount + g.cardCount;
     ASSERT_EQ(e.liveEntityCount(), expected);
   }
 

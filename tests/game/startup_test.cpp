@@ -35,12 +35,14 @@ TEST(StartUp, RunsItsStepsInOrder) {
                            recorder.calls.push_back("decode " + path);
                            return false;
                          },
-                         "", {}});
+                         "",
+                         {}});
   Game g(engine, services);
   startUp(g);
 
   std::vector<std::string> expected{"openWindow fullscreen gl", "clock"};  // the seed comes from the clock
-  for (int n = 0; n < 64; ++n) expected.push_back("decode " + std::string("cimerek/vm") + std::to_string(n) + ".bmp");
+  for (int n = 0; n < 64; ++n)
+    expected.push_back("decode " + std::string("cimerek/vm") + std::to_string(n) + ".bmp");
   for (int n = 0; n < 4; ++n) expected.push_back("decode hatterek/hatter" + std::to_string(n) + ".bmp");
   expected.push_back("decode vegyeskepek/tejut.png");
   for (int n = 1; n < 4; ++n) expected.push_back("decode vegyeskepek/trianon" + std::to_string(n) + ".png");

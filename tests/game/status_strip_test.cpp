@@ -27,8 +27,9 @@ TEST(StripText, ReadsTriesAndSeconds) {
     int tries, seconds;
     const char* text;
   };
-  for (Case c : {Case{0, 1, "Probak: 0 Ido (mp): 1 Esc: ki"}, Case{12, 1000, "Probak: 12 Ido (mp): 1000 Esc: ki"},
-                 Case{7, 59, "Probak: 7 Ido (mp): 59 Esc: ki"}}) {
+  for (Case c :
+       {Case{0, 1, "Probak: 0 Ido (mp): 1 Esc: ki"}, Case{12, 1000, "Probak: 12 Ido (mp): 1000 Esc: ki"},
+        Case{7, 59, "Probak: 7 Ido (mp): 59 Esc: ki"}}) {
     StripTextBuffer buffer;
     EXPECT_EQ(stripText(c.tries, c.seconds, buffer), c.text);
   }

@@ -4,7 +4,8 @@
 namespace {
 
 TEST_F(Play, TheKnownDealIsInPlace) {
-  for (auto [a, b] : {std::pair{0, 19}, std::pair{1, 2}, std::pair{17, 18}}) EXPECT_EQ(card(a).pairId, card(b).pairId);
+  for (auto [a, b] : {std::pair{0, 19}, std::pair{1, 2}, std::pair{17, 18}})
+    EXPECT_EQ(card(a).pairId, card(b).pairId);
   EXPECT_NE(card(0).pairId, card(1).pairId);
 }
 

@@ -425,9 +425,10 @@ TEST(BmpDecoder, EveryTruncationIsRefused) {
   BmpFile rle4 = bmp_test::bmpOf(40, 4, 3, 4, kRle4);
   rle4.palette = paletteOf(colours(16));
   rle4.pixels = {4, 0x12, 0, 0, 0, 3, 0x45, 0x60, 0, 1};
-  for (const BmpFile& fixture : {oneBit, indexed8(), rle, rle4, masked(32, kBitfields, {0xFF, 0xFF00, 0xFF0000}),
-                              masked(16, kAlphaBitfields, {0x7C00, 0x03E0, 0x001F, 0x8000}),
-                              masked(32, kBitfields, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, 124)}) {
+  for (const BmpFile& fixture :
+       {oneBit, indexed8(), rle, rle4, masked(32, kBitfields, {0xFF, 0xFF00, 0xFF0000}),
+        masked(16, kAlphaBitfields, {0x7C00, 0x03E0, 0x001F, 0x8000}),
+        masked(32, kBitfields, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, 124)}) {
     const Bytes file = bmp_test::writeBmp(fixture);
     platform::DecodedPicture picture;
     ASSERT_TRUE(platform::decodePictureBytes(file.data(), file.size(), kMaxSide, picture)) << fixture.bits;

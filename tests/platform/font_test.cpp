@@ -30,7 +30,8 @@ TEST(Font8x8, LeftmostPixelIsTheLowestBit) {
     EXPECT_EQ(glyph->at(3) & 0xF0, 0) << picture(*glyph);
   }
   EXPECT_EQ(mirrored[3] & 0x0F, 0) << picture(mirrored);
-  EXPECT_EQ(platform::kFont8x8[0xDD], (Glyph{0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F})) << "left half block";
+  EXPECT_EQ(platform::kFont8x8[0xDD], (Glyph{0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F}))
+      << "left half block";
   EXPECT_EQ(platform::kFont8x8[0xDF], (Glyph{0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0})) << "upper half block";
 }
 
@@ -50,7 +51,8 @@ TEST(Font8x8, CodesWithDifferentShapesHaveDifferentGlyphs) {
       {0xE4, 0xCA}, {0xF0, 0x3D}, {0xEF, 'n'},  {0xE6, 'u'},
   };
   for (const auto& [a, b] : distinct) {
-    EXPECT_NE(platform::kFont8x8[a], platform::kFont8x8[b]) << a << " vs " << b << "\n" << picture(platform::kFont8x8[a]);
+    EXPECT_NE(platform::kFont8x8[a], platform::kFont8x8[b]) << a << " vs " << b << "\n"
+                                                            << picture(platform::kFont8x8[a]);
   }
   std::set<Glyph> greekRow(platform::kFont8x8.begin() + 0xE0, platform::kFont8x8.begin() + 0x100);
   EXPECT_EQ(greekRow.size(), 32u);

@@ -55,12 +55,14 @@ class ImageTest : public ::testing::Test {
     const std::uint32_t* p = platform.imagePixels(image);
     return Pixels(p, p + platform.imageWidth(image) * platform.imageHeight(image));
   }
-  void expectText(int width, int height, float x, float y, int roundedX, int roundedY, const std::string& text) {
+  void expectText(int width, int height, float x, float y, int roundedX, int roundedY,
+                  const std::string& text) {
     const platform::ImageHandle image = blank(width, height);
     platform.drawText(image, x, y, text);
     const Pixels expected = expectedText(width, height, roundedX, roundedY, text);
     const Pixels actual = pixels(image);
-    EXPECT_EQ(actual, expected) << "text \"" << text << "\" at " << x << "," << y << "\nexpected:" << sketch(expected, width)
+    EXPECT_EQ(actual, expected) << "text \"" << text << "\" at " << x << "," << y
+                                << "\nexpected:" << sketch(expected, width)
                                 << "\nactual:" << sketch(actual, width);
   }
 
@@ -96,7 +98,7 @@ TEST_F(ImageTest, FillBoxSetsTheInclusiveRoundedBoxClippedAndUnblended) {
   };
   const Case cases[] = {
       {1, 1, 3, 2, 1, 1, 3, 2},
-      {0.4f, 0.6f, 2.6f, 3.4f, 0, 1, 3, 3},       // to the nearest pixel
+      {0.4f, 0.6f, 2.6f, 3.4f, 0, 1, 3, 3},      // to the nearest pixel
       {-0.4f, -0.6f, 0.49f, 0.51f, 0, 0, 0, 1},  // -0.6 is pixel -1, off the image
       {-100, -100, 100, 100, 0, 0, 5, 4},
       {4, 3, 40, 3, 4, 3, 5, 3},
@@ -146,9 +148,9 @@ TEST_F(ImageTest, TextInCornersAndOffEveryEdge) {
     int roundedX, roundedY;
   };
   const Case cases[] = {
-      {0, 0, 0, 0},       {-3, -5, -3, -5},   {20, 17, 20, 17},    {-40, 4, -40, 4},   {4, -8, 4, -8},
-      {4, 24, 4, 24},     {24, 4, 24, 4},     {-1000, 0, -1000, 0}, {1.6f, 2.4f, 2, 2}, {-2.6f, 20.5f, -3, 21},
-      {1e30f, 0, 100000, 0}, {-1e30f, 0, -100000, 0},
+      {0, 0, 0, 0},       {-3, -5, -3, -5},       {20, 17, 20, 17},      {-40, 4, -40, 4},
+      {4, -8, 4, -8},     {4, 24, 4, 24},         {24, 4, 24, 4},        {-1000, 0, -1000, 0},
+      {1.6f, 2.4f, 2, 2}, {-2.6f, 20.5f, -3, 21}, {1e30f, 0, 100000, 0}, {-1e30f, 0, -100000, 0},
   };
   for (const Case& c : cases) expectText(24, 24, c.x, c.y, c.roundedX, c.roundedY, "A\x01\xC9\xCD\xBBgjy");
 }

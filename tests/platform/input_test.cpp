@@ -26,7 +26,9 @@ struct Mouse {
   int x, y, wheel, buttons;
   bool operator==(const Mouse&) const = default;
 };
-void PrintTo(const Mouse& m, std::ostream* os) { *os << m.x << "," << m.y << " w" << m.wheel << " b" << m.buttons; }
+void PrintTo(const Mouse& m, std::ostream* os) {
+  *os << m.x << "," << m.y << " w" << m.wheel << " b" << m.buttons;
+}
 
 class InputTest : public ::testing::Test {
  protected:
@@ -219,7 +221,8 @@ TEST(OpenScreen, PassesFlagsToTheBackendAndReportsItsAnswer) {
       return answer;
     }
   };
-  for (const auto& [flags, full, gl] : {std::tuple{3, true, true}, {2, false, true}, {1, true, false}, {0, false, false}}) {
+  for (const auto& [flags, full, gl] :
+       {std::tuple{3, true, true}, {2, false, true}, {1, true, false}, {0, false, false}}) {
     Recorder backend;
     platform::Platform platform(backend);
     EXPECT_EQ(platform.openScreen(1024, 768, 32, 1, flags, 0), 0);
@@ -247,7 +250,8 @@ TEST(OpenScreen, PassesFlagsToTheBackendAndReportsItsAnswer) {
 }
 
 TEST(EndProgram, UnwindsWithTheStatusAndTheWindowClosesWithThePlatform) {
-  static_assert(!std::is_base_of_v<std::exception, platform::ProgramEnd>, "handlers of errors must not stop it");
+  static_assert(!std::is_base_of_v<std::exception, platform::ProgramEnd>,
+                "handlers of errors must not stop it");
   struct Closing : platform::HeadlessBackend {
     int closed = 0;
     void closeWindow() override { ++closed; }

@@ -123,7 +123,8 @@ testing::AssertionResult Player::turnSecond(int first, int second, const Signatu
   }
   if (!alike) {
     return testing::AssertionFailure()
-           << which << " sink though their pictures differ; screen: " << game_.save(last, "fault-unlike-pair");
+           << which
+           << " sink though their pictures differ; screen: " << game_.save(last, "fault-unlike-pair");
   }
   saveOnce(savedPair_, "revealed-pair");
   auto gone = waitUntilSunkAway(first, second, firstFace);

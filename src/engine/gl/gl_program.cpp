@@ -1,9 +1,9 @@
 // The one shader program: textured, with faces towards the camera at their exact colours.
 #include "engine/gl_program.h"
 
-#include <string>
-
 #include <epoxy/gl.h>
+
+#include <string>
 
 #include "engine/engine.h"
 

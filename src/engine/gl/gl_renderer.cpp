@@ -1,17 +1,17 @@
 // The OpenGL 3.3 core renderer: one vertex buffer for both meshes, one program, per-entity uniforms.
 #include "engine/gl_renderer.h"
 
+#include <epoxy/gl.h>
+
 #include <bit>
 #include <cstddef>
+#include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
-#include <epoxy/gl.h>
-#include <glm/gtc/type_ptr.hpp>
-
-#include "gl_checks.h"
 #include "engine/gl_program.h"
 #include "engine/mesh.h"
 #include "engine/mipmaps.h"
+#include "gl_checks.h"
 
 namespace engine {
 

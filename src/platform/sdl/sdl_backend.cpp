@@ -48,7 +48,8 @@ bool displayOffers(int width, int height) {
   wanted.w = width;
   wanted.h = height;
   SDL_DisplayMode closest;
-  return SDL_GetClosestDisplayMode(0, &wanted, &closest) != nullptr && closest.w == width && closest.h == height;
+  return SDL_GetClosestDisplayMode(0, &wanted, &closest) != nullptr && closest.w == width &&
+         closest.h == height;
 }
 
 // With no display SDL falls back to drivers that show nothing, and the game would run unseen. Asked of
@@ -77,12 +78,18 @@ void requestGlContext() {
 
 int buttonBit(Uint8 button) {
   switch (button) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    case SDL_BUTTON_X1: return 3;
-    case SDL_BUTTON_X2: return 4;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    case SDL_BUTTON_X1:
+      return 3;
+    case SDL_BUTTON_X2:
+      return 4;
+    default:
+      return -1;
   }
 }
 
@@ -160,7 +167,8 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (const int bit = buttonBit(event.button.button); bit >= 0) {
-          const auto kind = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp;
+          const auto kind =
+              event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp;
           out.push_back({kind, 0, 0, bit});
         }
         break;
@@ -216,7 +224,9 @@ void SdlBackend::closeWindow() {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeSdlBackend(const std::string& title) { return std::make_unique<SdlBackend>(title); }
+std::unique_ptr<Backend> makeSdlBackend(const std::string& title) {
+  return std::make_unique<SdlBackend>(title);
+}
 
 std::string executableDirectory() {
   char* path = SDL_GetBasePath();

@@ -39,8 +39,8 @@ class RendererFailure : public std::runtime_error {
 };
 
 struct EngineConfig {
-  PictureDecoder decoder;      // may be empty: every load then gives the placeholder
-  std::string pictureRoot;     // relative texture paths are resolved against it
+  PictureDecoder decoder;        // may be empty: every load then gives the placeholder
+  std::string pictureRoot;       // relative texture paths are resolved against it
   RendererFactory makeRenderer;  // empty: nothing is drawn (headless); else Graphics3D starts it
 };
 

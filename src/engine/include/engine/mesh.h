@@ -2,9 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
-
 #include <glm/glm.hpp>
+#include <span>
 
 namespace engine {
 

@@ -2,9 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/mesh.h"
@@ -19,12 +18,12 @@ struct DrawItem {
   int order = 0;
   Mesh mesh = Mesh::Cube;
   Layer layer = Layer::Normal;
-  std::uint32_t texture = 0;    // the renderer's texture id; 0 draws white
-  bool useMipmaps = false;      // trilinear from the texture's mipmaps, else bilinear from its full size
+  std::uint32_t texture = 0;  // the renderer's texture id; 0 draws white
+  bool useMipmaps = false;    // trilinear from the texture's mipmaps, else bilinear from its full size
   glm::mat4 clipFromModel{1.0f};
-  glm::mat3 uvTransform{1.0f};  // applied to the mesh's uv as (u, v, 1)
-  glm::vec3 towardCamera{0.0f}; // unit, in model space: faces along it show their exact colours
-  glm::vec3 towardLight{0.0f};  // unit, in model space; zero without a light
+  glm::mat3 uvTransform{1.0f};   // applied to the mesh's uv as (u, v, 1)
+  glm::vec3 towardCamera{0.0f};  // unit, in model space: faces along it show their exact colours
+  glm::vec3 towardLight{0.0f};   // unit, in model space; zero without a light
 };
 
 // A rectangle of the window in pixels, y counted down from the window's top.
@@ -37,8 +36,8 @@ struct Viewport {
 
 struct Frame {
   int windowHeight = 0;
-  Viewport viewport;             // empty when there is no camera: the frame is only cleared
-  std::vector<DrawItem> items;   // in drawing order
+  Viewport viewport;            // empty when there is no camera: the frame is only cleared
+  std::vector<DrawItem> items;  // in drawing order
 };
 
 class Renderer {

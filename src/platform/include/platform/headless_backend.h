@@ -7,9 +7,9 @@ namespace platform {
 
 class HeadlessBackend : public Backend {
  public:
-  double now = 1000.0;                    // what clockSeconds reports
-  std::vector<InputEvent> queued;         // delivered, in order, by the next flipFrame
-  std::array<bool, kKeyCount> held{};     // the keyboard as the system sees it
+  double now = 1000.0;                 // what clockSeconds reports
+  std::vector<InputEvent> queued;      // delivered, in order, by the next flipFrame
+  std::array<bool, kKeyCount> held{};  // the keyboard as the system sees it
   int swaps = 0;
 
   int openWindow(int, int, bool, bool) override { return 0; }

@@ -35,7 +35,7 @@ struct InputState {
 struct InputEvent {
   enum class Kind { PointerMove, PointerLeave, ButtonDown, ButtonUp, Wheel, FocusGained, FocusLost };
   Kind kind = Kind::PointerMove;
-  int x = 0;       // PointerMove: client pixels
+  int x = 0;  // PointerMove: client pixels
   int y = 0;
   int button = 0;  // ButtonDown/Up: bit index
   int wheel = 0;   // Wheel: +1 forward (away from the user), -1 back
