@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kRows = 4;
 constexpr int kColumns = 5;
-constexpr int kCardsPerDeal = kRows * kColumns;
+constexpr std::size_t kCardsPerDeal = kRows * kColumns;
 
 void layOutCards(Game& g, std::vector<std::uint8_t>& unpairedCards) {
   engine::Engine& e = g.engine;
@@ -41,7 +41,7 @@ int drawBelow(Game& g, int n) { return static_cast<int>(std::floor(g.platform.ra
 // The lower card of every pair draws a new id, then a partner uniformly among the unpaired cards.
 void pairCards(Game& g, std::vector<std::uint8_t>& unpairedCards) {
   std::vector<std::uint8_t> usedPairIds;
-  for (int i = 0; i < kCardsPerDeal; ++i) {
+  for (std::size_t i = 0; i < kCardsPerDeal; ++i) {
     if (g.cards[i].pairId != kNone) continue;
     std::uint8_t id;
     do {
@@ -50,9 +50,9 @@ void pairCards(Game& g, std::vector<std::uint8_t>& unpairedCards) {
     } while (std::find(usedPairIds.begin(), usedPairIds.end(), id) != usedPairIds.end());
     unpairedCards.erase(std::find(unpairedCards.begin(), unpairedCards.end(), static_cast<std::uint8_t>(i)));
     usedPairIds.push_back(id);
-    const int k = drawBelow(g, static_cast<int>(unpairedCards.size()));
+    const auto k = static_cast<std::size_t>(drawBelow(g, static_cast<int>(unpairedCards.size())));
     g.cards[unpairedCards[k]].pairId = id;
-    unpairedCards.erase(unpairedCards.begin() + k);
+    unpairedCards.erase(unpairedCards.begin() + static_cast<std::ptrdiff_t>(k));
   }
 }
 
@@ -66,14 +66,14 @@ void dealCards(Game& g) {
 
 void removeCardAt(Game& g, std::uint8_t position) {
   g.engine.FreeEntity(g.cards[position].entity);
-  for (int k = position; k + 2 <= g.cardCount; ++k) g.cards[k] = g.cards[k + 1];
+  for (std::size_t k = position; k + 2 <= g.cardCount; ++k) g.cards[k] = g.cards[k + 1];
   --g.cardCount;
   g.cards.resize(g.cardCount + 1u);
 }
 
 void removeAllCards(Game& g) {
   if (g.cardCount == 0) return;
-  for (int i = 0; i < g.cardCount; ++i) g.engine.FreeEntity(g.cards[i].entity);
+  for (std::size_t i = 0; i < g.cardCount; ++i) g.engine.FreeEntity(g.cards[i].entity);
   g.cards.resize(1);
   g.cardCount = 0;
 }

@@ -13,7 +13,7 @@ constexpr float kSinkStep = 0.01f;
 constexpr float kRemovalDepth = 25.0f;
 
 bool everyCardIdle(const Game& g) {
-  for (int i = 0; i < g.cardCount; ++i) {
+  for (std::size_t i = 0; i < g.cardCount; ++i) {
     if (g.cards[i].turnState != kIdle) return false;
   }
   return true;
@@ -80,7 +80,7 @@ void sinkStep(Game& g, std::uint8_t j) {
 void pickCard(Game& g, Handle picked) {
   if (g.cardCount == 0) return;
   if (!everyCardIdle(g)) return;  // dropped, not kept for later
-  for (int i = 0; i < g.cardCount; ++i) {
+  for (std::size_t i = 0; i < g.cardCount; ++i) {
     Card& card = g.cards[i];
     if (card.entity == picked && card.turnState == kIdle && card.faceState == kHidden &&
         g.mismatchWait == 0) {
@@ -91,9 +91,9 @@ void pickCard(Game& g, Handle picked) {
 }
 
 void updateCards(Game& g) {
-  // The count is read afresh at every visit: a removal lowers it, and the card that moves up into the
-  // gap is visited in the next frame.
-  for (int j = 0; j < g.cardCount; ++j) {
+  // Kept on purpose: the count is read afresh at every visit, so after a removal the card that moves up
+  // into the gap waits until the next frame for its step.
+  for (std::size_t j = 0; j < g.cardCount; ++j) {
     const std::uint8_t position = static_cast<std::uint8_t>(j);
     const std::string& state = g.cards[j].turnState;
     if (state == kTurning) {

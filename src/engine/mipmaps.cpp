@@ -7,10 +7,10 @@ namespace engine {
 
 Picture halvedPicture(const Picture& picture) {
   Picture half{std::max(1, picture.width / 2), std::max(1, picture.height / 2), {}};
-  half.pixels.resize(static_cast<std::size_t>(half.width) * half.height);
+  half.pixels.resize(pixelCount(half.width, half.height));
   const auto at = [&](int x, int y) {
-    return picture.pixels[static_cast<std::size_t>(std::min(y, picture.height - 1)) * picture.width +
-                          std::min(x, picture.width - 1)];
+    return picture
+        .pixels[pixelIndex(std::min(x, picture.width - 1), std::min(y, picture.height - 1), picture.width)];
   };
   for (int y = 0; y < half.height; ++y) {
     for (int x = 0; x < half.width; ++x) {
@@ -22,7 +22,7 @@ Picture halvedPicture(const Picture& picture) {
         for (const std::uint32_t pixel : block) sum += (pixel >> shift) & 0xFFu;
         averaged |= (sum / 4) << shift;
       }
-      half.pixels[static_cast<std::size_t>(y) * half.width + x] = averaged;
+      half.pixels[pixelIndex(x, y, half.width)] = averaged;
     }
   }
   return half;

@@ -19,7 +19,7 @@ Picture placeholderPicture() {
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
       const bool magenta = ((x / kSquare) + (y / kSquare)) % 2 == 0;
-      picture.pixels[y * kSide + x] = magenta ? 0xFFFF00FFu : 0xFF000000u;
+      picture.pixels[pixelIndex(x, y, kSide)] = magenta ? 0xFFFF00FFu : 0xFF000000u;
     }
   }
   return picture;
@@ -30,7 +30,7 @@ Picture decodeOrPlaceholder(const PictureDecoder& decoder, const std::string& pa
   if (!decoder || !decoder(path, picture)) return placeholderPicture();
   const bool sized = picture.width > 0 && picture.height > 0 && picture.width <= kMaxPictureSide &&
                      picture.height <= kMaxPictureSide &&
-                     picture.pixels.size() == static_cast<std::size_t>(picture.width) * picture.height;
+                     picture.pixels.size() == pixelCount(picture.width, picture.height);
   return sized ? picture : placeholderPicture();
 }
 

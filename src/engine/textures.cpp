@@ -37,7 +37,7 @@ Handle Engine::LoadTexture(const std::string& path, int) {
 
 Handle Engine::CreateTexture(int width, int height, int, int) {
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return 0;
-  Picture blank{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+  Picture blank{width, height, std::vector<std::uint32_t>(pixelCount(width, height))};
   return addTexture(*state_, std::move(blank), false);
 }
 

@@ -17,7 +17,7 @@ void addButton(Game& g, std::string_view name, Handle texture, Vec3 position, Ve
 }
 
 void clearButtons(Game& g) {
-  for (int i = 0; i < g.buttonCount; ++i) g.engine.FreeEntity(g.buttons[i].entity);
+  for (std::size_t i = 0; i < g.buttonCount; ++i) g.engine.FreeEntity(g.buttons[i].entity);
   g.buttons.resize(1);
   g.buttonCount = 0;
 }
@@ -42,7 +42,7 @@ void pressPickAndStore(Game& g, const std::function<void(Handle picked)>& onPick
 void clickButtons(Game& g, const ButtonAction& act) {
   if (!pointerPassesGuard(g)) return;
   pressPickAndStore(g, [&](Handle picked) {
-    for (int i = 0; i < g.buttonCount; ++i) {
+    for (std::size_t i = 0; i < g.buttonCount; ++i) {
       if (g.buttons[i].entity != picked) continue;
       // Copies: the action may clear the list under us.
       const std::string name = g.buttons[i].name;
@@ -52,11 +52,11 @@ void clickButtons(Game& g, const ButtonAction& act) {
   });
 }
 
-int findButton(const Game& g, std::initializer_list<std::string_view> names) {
-  for (int i = 0; i < g.buttonCount; ++i) {
+const MenuButton* findButton(const Game& g, std::initializer_list<std::string_view> names) {
+  for (std::size_t i = 0; i < g.buttonCount; ++i) {
     for (std::string_view name : names) {
-      if (g.buttons[i].name == name) return i;
+      if (g.buttons[i].name == name) return &g.buttons[i];
     }
   }
-  return -1;
+  return nullptr;
 }

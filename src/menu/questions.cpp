@@ -26,9 +26,9 @@ void actOnAnswer(Game& g, const std::string& name) {
 
 void answerByKey(Game& g, int scancode, const char* leaveAnswer, const char* newGameAnswer) {
   if (!letterKeyHeld(g, scancode)) return;
-  const int found = findButton(g, {leaveAnswer, newGameAnswer});
-  if (found < 0) return;
-  const std::string name = g.buttons[found].name;
+  const MenuButton* found = findButton(g, {leaveAnswer, newGameAnswer});
+  if (found == nullptr) return;
+  const std::string name = found->name;  // a copy: answering clears the list
   actOnAnswer(g, name);
 }
 

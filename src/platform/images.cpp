@@ -81,8 +81,8 @@ void Platform::drawText(ImageHandle image, float x, float y, std::string_view te
     const auto& glyph = kFont8x8[static_cast<unsigned char>(text[i])];
     const std::int64_t glyphX = originX + static_cast<std::int64_t>(i) * kGlyphSide;
     if (glyphX >= slot->width) break;  // this and every later character lie past the right edge
-    for (int row = 0; row < kGlyphSide; ++row) {
-      const std::int64_t py = originY + row;
+    for (std::size_t row = 0; row < glyph.size(); ++row) {
+      const std::int64_t py = originY + static_cast<std::int64_t>(row);
       if (py < 0 || py >= slot->height) continue;
       for (int column = 0; column < kGlyphSide; ++column) {
         const std::int64_t px = glyphX + column;

@@ -13,12 +13,15 @@ std::string backdropTextureName(int n) {
 
 void loadTextures(Game& g) {
   engine::Engine& e = g.engine;
-  for (int n = 0; n < 64; ++n) g.faceTextures[n] = e.LoadTexture(faceTextureName(n), 1);
-  for (int n = 0; n < 4; ++n) {
-    g.backTextures[n] = e.LoadTexture(backTextureName(n), 1);
-    e.RotateTexture(g.backTextures[n], 180.0f);
+  int n = 0;
+  for (Handle& face : g.faceTextures) face = e.LoadTexture(faceTextureName(n++), 1);
+  n = 0;
+  for (Handle& back : g.backTextures) {
+    back = e.LoadTexture(backTextureName(n++), 1);
+    e.RotateTexture(back, 180.0f);
   }
-  for (int n = 0; n < 4; ++n) g.backdropTextures[n] = e.LoadTexture(backdropTextureName(n), 1);
+  n = 0;
+  for (Handle& backdrop : g.backdropTextures) backdrop = e.LoadTexture(backdropTextureName(n++), 1);
   g.currentBackTexture = g.backTextures[0];
   g.currentBackdropTexture = g.backdropTextures[0];
 }

@@ -198,7 +198,7 @@ void SdlBackend::sampleKeys(std::array<bool, kKeyCount>& keys) {
     keyMap_ = currentKeyMap();
     keyMapStale_ = false;
   }
-  for (int code = 0; code < kKeyCount; ++code) {
+  for (std::size_t code = 0; code < keys.size(); ++code) {
     const int scancode = keyMap_[code];
     keys[code] = scancode != SDL_SCANCODE_UNKNOWN && scancode < count && state[scancode] != 0;
   }

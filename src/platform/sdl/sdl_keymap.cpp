@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 struct KeyPlace {
-  int set1;
+  std::size_t set1;
   SDL_Scancode physical;
 };
 
@@ -82,7 +82,7 @@ constexpr KeyPlace kPhysicalKeys[] = {
 
 // The letter each set-1 code types on the US layout, where the codes were laid down.
 constexpr struct {
-  int set1;
+  std::size_t set1;
   char letter;
 } kLetterKeys[] = {
     {16, 'q'}, {17, 'w'}, {18, 'e'}, {19, 'r'}, {20, 't'}, {21, 'y'}, {22, 'u'}, {23, 'i'}, {24, 'o'},

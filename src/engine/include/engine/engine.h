@@ -1,6 +1,7 @@
 // Our small 3D engine: entities, cameras, sprites, textures, picking, and rendering through a renderer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,12 @@ struct Picture {
   int height = 0;
   std::vector<std::uint32_t> pixels;
 };
+
+// Where pixel (x, y) lies in the pixels of a picture width wide; every argument is at least 0.
+inline std::size_t pixelIndex(int x, int y, int width) {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+}
+inline std::size_t pixelCount(int width, int height) { return pixelIndex(0, height, width); }
 
 // Reads a picture file; false when it is missing, unreadable or refused. Supplied by the platform.
 using PictureDecoder = std::function<bool(const std::string& path, Picture& out)>;

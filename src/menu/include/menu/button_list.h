@@ -33,5 +33,5 @@ void pressPickAndStore(Game& g, const std::function<void(Handle picked)>& onPick
 using ButtonAction = std::function<void(const std::string& name, Handle entity)>;
 void clickButtons(Game& g, const ButtonAction& act);
 
-// The first live button, in list order, whose name is one of names; -1 for none.
-int findButton(const Game& g, std::initializer_list<std::string_view> names);
+// The first live button, in list order, whose name is one of names; null for none.
+const MenuButton* findButton(const Game& g, std::initializer_list<std::string_view> names);
