@@ -67,7 +67,8 @@ double processAgeSeconds() {
   const double startTicks = std::stod(fields.at(19));  // field 22 of the whole line
   timespec now{};
   clock_gettime(CLOCK_BOOTTIME, &now);
-  return now.tv_sec + now.tv_nsec * 1e-9 - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 -
+         startTicks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // Up to the first presented frame, in a fresh child process: the game's own start-up, or only an empty
@@ -172,10 +173,10 @@ int main(int argc, char** argv) {
     // Five cards keep turning: a click starts one whenever fewer than five are on the move.
     gameFps = framesPerSecond([&] {
       int turning = 0;
-      for (int i = 0; i < g.cardCount; ++i) turning += g.cards[i].turnState == "elfordul";
-      for (int i = 0; i < g.cardCount && turning < 5; ++i) {
-        if (g.cards[i].turnState == "semmit") {
-          g.cards[i].turnState = "elfordul";
+      for (std::size_t i = 0; i < g.cardCount; ++i) turning += g.cards[i].turnState == kTurning;
+      for (std::size_t i = 0; i < g.cardCount && turning < 5; ++i) {
+        if (g.cards[i].turnState == kIdle) {
+          g.cards[i].turnState = kTurning;
           ++turning;
         }
       }

@@ -18,8 +18,8 @@ void BM_GameFrameWithTwentyCardsTurning(benchmark::State& state) {
   services.input().focus = true;
   for (auto _ : state) {
     // Keep every card turning, as a worst case of the frame's card work.
-    for (int i = 0; i < g.cardCount; ++i) {
-      if (g.cards[i].turnState != "elfordul") g.cards[i].turnState = "elfordul";
+    for (std::size_t i = 0; i < g.cardCount; ++i) {
+      if (g.cards[i].turnState != kTurning) g.cards[i].turnState = kTurning;
     }
     runFrame(g);
     backend.now += 0.004;

@@ -161,9 +161,9 @@ std::vector<std::string> blazonFaults(const Blazon& b) {
 
 std::vector<std::string> armoryFaults(const std::array<Blazon, kArmsCount>& table) {
   std::vector<std::string> faults;
-  for (int i = 0; i < kArmsCount; ++i) {
+  for (std::size_t i = 0; i < table.size(); ++i) {
     for (const std::string& f : blazonFaults(table[i])) faults.push_back("vm" + std::to_string(i) + ": " + f);
-    for (int j = 0; j < i; ++j)
+    for (std::size_t j = 0; j < i; ++j)
       if (layoutAndColours(table[i]) == layoutAndColours(table[j]))
         faults.push_back("vm" + std::to_string(i) + " has the layout and colours of vm" + std::to_string(j));
   }

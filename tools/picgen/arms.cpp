@@ -311,7 +311,7 @@ Canvas armsCard(const Blazon& blazon) {
   constexpr int kSide = 256;
   Canvas card(kSide, kSide, {});
   card.fill([](int x, int y) {
-    const float dx = (x - 128) / 128.0f, dy = (y - 128) / 128.0f;
+    const float dx = float(x - 128) / 128.0f, dy = float(y - 128) / 128.0f;
     return mix(hex(0xF7F1E1), hex(0xE6DABD), std::min(1.0f, (dx * dx + dy * dy) * 0.5f));
   });
   const Rgb frame = hex(0x9A7440);

@@ -14,7 +14,7 @@ constexpr int kW = kScreenWidth, kH = kScreenHeight;
 
 // 1 in the middle of the screen, falling towards the corners.
 float vignette(int x, int y, float strength) {
-  const float dx = (x + 0.5f) / kW - 0.5f, dy = (y + 0.5f) / kH - 0.5f;
+  const float dx = (float(x) + 0.5f) / kW - 0.5f, dy = (float(y) + 0.5f) / kH - 0.5f;
   return 1 - strength * std::min(1.0f, (dx * dx + dy * dy) * 2.6f);
 }
 

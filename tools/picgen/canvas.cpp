@@ -27,10 +27,10 @@ Rgb hex(std::uint32_t v) {
 }
 
 Canvas::Canvas(int width, int height, Rgb fill)
-    : width_(width), height_(height), px_(std::size_t(width) * height, Rgba{fill, 1}) {}
+    : width_(width), height_(height), px_(std::size_t(width) * std::size_t(height), Rgba{fill, 1}) {}
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), px_(std::size_t(width) * height, Rgba{{}, 0}) {}
+    : width_(width), height_(height), px_(std::size_t(width) * std::size_t(height), Rgba{{}, 0}) {}
 
 void Canvas::paint(const Mask& mask, Rgb colour, float opacity) {
   for (std::size_t i = 0; i < px_.size(); ++i) blend(px_[i], colour, mask.cover[i] * opacity);

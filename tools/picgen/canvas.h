@@ -30,8 +30,8 @@ class Canvas {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  const Rgba& at(int x, int y) const { return px_[std::size_t(y) * width_ + x]; }
-  Rgba& at(int x, int y) { return px_[std::size_t(y) * width_ + x]; }
+  const Rgba& at(int x, int y) const { return px_[std::size_t(y) * std::size_t(width_) + std::size_t(x)]; }
+  Rgba& at(int x, int y) { return px_[std::size_t(y) * std::size_t(width_) + std::size_t(x)]; }
 
   void paint(const Mask& mask, Rgb colour, float opacity = 1);
   void paint(const Mask& mask, const std::function<Rgb(int, int)>& colour, float opacity = 1);

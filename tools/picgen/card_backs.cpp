@@ -22,7 +22,7 @@ Affine at(double x, double y, double size, double turn = 0) {
 // Field with a soft light in the middle, a darker edge and a double frame line.
 void base(Canvas& c, Rgb middle, Rgb edge, Rgb line) {
   c.fill([&](int x, int y) {
-    const float dx = (x + 0.5f - 128) / 128, dy = (y + 0.5f - 128) / 128;
+    const float dx = (float(x) + 0.5f - 128) / 128, dy = (float(y) + 0.5f - 128) / 128;
     return mix(middle, edge, std::min(1.0f, 0.55f * (dx * dx + dy * dy)));
   });
   c.paint(fill(stroke(roundedRect(9, 9, 247, 247, 12).contours[0], 3.0, true)), line);

@@ -22,7 +22,9 @@ struct OutlineWalk {
   double scale;
   std::unique_ptr<ContourBuilder> current;
 
-  Vec2 map(const FT_Vector* v) const { return {origin.x + v->x * scale, origin.y - v->y * scale}; }
+  Vec2 map(const FT_Vector* v) const {
+    return {origin.x + double(v->x) * scale, origin.y - double(v->y) * scale};
+  }
   void close() {
     if (current) path.contours.push_back(current->done());
     current.reset();
@@ -81,7 +83,7 @@ std::u32string decodeUtf8(const std::string& text) {
                                             : -1;
     if (extra < 0) throw std::invalid_argument("malformed UTF-8");
     char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
+    for (std::size_t k = 1; k <= std::size_t(extra); ++k) {
       if (i + k >= text.size()) throw std::invalid_argument("truncated UTF-8");
       const auto next = static_cast<unsigned char>(text[i + k]);
       if ((next & 0xC0) != 0x80) throw std::invalid_argument("malformed UTF-8");
@@ -121,13 +123,13 @@ Path Font::text(const std::string& utf8, double size) const {
     if (previous != 0 && FT_HAS_KERNING(face)) {
       FT_Vector kern;
       if (FT_Get_Kerning(face, previous, glyph, FT_KERNING_UNSCALED, &kern) == 0)
-        w.origin.x += kern.x * scale;
+        w.origin.x += double(kern.x) * scale;
     }
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
       throw std::runtime_error("cannot load a glyph");
     FT_Outline_Decompose(&face->glyph->outline, &funcs, &w);
     w.close();
-    w.origin.x += face->glyph->advance.x * scale;
+    w.origin.x += double(face->glyph->advance.x) * scale;
     previous = glyph;
   }
   return w.path;

@@ -46,16 +46,16 @@ void addSpan(std::vector<float>& partial, std::vector<float>& whole, int width, 
   xa = std::clamp(xa, 0.0, double(width));
   xb = std::clamp(xb, 0.0, double(width));
   if (xb <= xa) return;
-  const int ia = int(xa);
-  const int ib = int(xb);
+  const auto ia = std::size_t(xa);
+  const auto ib = std::size_t(xb);
   if (ia == ib) {
     partial[ia] += float(xb - xa) * weight;
     return;
   }
-  partial[ia] += float(ia + 1 - xa) * weight;
+  partial[ia] += float(double(ia + 1) - xa) * weight;
   whole[ia + 1] += weight;
   whole[ib] -= weight;
-  if (ib < width) partial[ib] += float(xb - ib) * weight;
+  if (ib < std::size_t(width)) partial[ib] += float(xb - double(ib)) * weight;
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ Mask rasterize(const Path& path, int width, int height) {
   Mask mask(width, height);
   const std::vector<Edge> edges = edgesOf(path);
   if (edges.empty()) return mask;
-  std::vector<float> partial(width + 1), whole(width + 2);
+  std::vector<float> partial(std::size_t(width) + 1), whole(std::size_t(width) + 2);
   std::vector<const Edge*> active;
   std::vector<Crossing> crossings;
   std::size_t next = 0;
@@ -97,8 +97,8 @@ Mask rasterize(const Path& path, int width, int height) {
     if (any) {
       float running = 0;
       for (int x = 0; x < width; ++x) {
-        running += whole[x];
-        mask.at(x, row) = std::min(1.0f, running + partial[x]);
+        running += whole[std::size_t(x)];
+        mask.at(x, row) = std::min(1.0f, running + partial[std::size_t(x)]);
       }
     }
     if (next == edges.size() && active.empty()) break;
@@ -195,8 +195,10 @@ Mask blur(const Mask& m, int radius) {
   Mask b(m.width, m.height);
   for (int pass = 0; pass < 3; ++pass) {
     for (int y = 0; y < m.height; ++y)
-      boxLine(&a.cover[std::size_t(y) * m.width], &b.cover[std::size_t(y) * m.width], m.width, 1, radius);
-    for (int x = 0; x < m.width; ++x) boxLine(&b.cover[x], &a.cover[x], m.height, m.width, radius);
+      boxLine(&a.cover[std::size_t(y) * std::size_t(m.width)],
+              &b.cover[std::size_t(y) * std::size_t(m.width)], m.width, 1, radius);
+    for (std::size_t x = 0; x < std::size_t(m.width); ++x)
+      boxLine(&b.cover[x], &a.cover[x], m.height, m.width, radius);
   }
   return a;
 }

@@ -13,9 +13,9 @@ struct Mask {
   std::vector<float> cover;  // 0..1, top row first
 
   Mask() = default;
-  Mask(int w, int h) : width(w), height(h), cover(std::size_t(w) * h, 0.0f) {}
-  float at(int x, int y) const { return cover[std::size_t(y) * width + x]; }
-  float& at(int x, int y) { return cover[std::size_t(y) * width + x]; }
+  Mask(int w, int h) : width(w), height(h), cover(std::size_t(w) * std::size_t(h), 0.0f) {}
+  float at(int x, int y) const { return cover[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+  float& at(int x, int y) { return cover[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
 };
 
 // Nonzero fill; 16 sample rows per pixel, exact coverage along each row.

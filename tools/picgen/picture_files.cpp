@@ -38,7 +38,7 @@ std::optional<Canvas> readBmp(const std::vector<std::uint8_t>& file) {
   if (bits != 24 || get32(file, 30) != 0 || width <= 0 || rawHeight == 0) return std::nullopt;
   const int height = rawHeight < 0 ? -rawHeight : rawHeight;
   const std::size_t stride = (std::size_t(width) * 3 + 3) / 4 * 4;
-  if (offset + stride * height > file.size()) return std::nullopt;
+  if (offset + stride * std::size_t(height) > file.size()) return std::nullopt;
   Canvas canvas(width, height, {});
   for (int y = 0; y < height; ++y) {
     const std::size_t row = offset + stride * std::size_t(rawHeight > 0 ? height - 1 - y : y);
@@ -60,7 +60,7 @@ std::optional<Canvas> readPng(const std::string& path) {
   Canvas canvas(int(image.width), int(image.height));
   for (int y = 0; y < canvas.height(); ++y)
     for (int x = 0; x < canvas.width(); ++x) {
-      const std::uint8_t* p = &bytes[(std::size_t(y) * canvas.width() + x) * 4];
+      const std::uint8_t* p = &bytes[(std::size_t(y) * std::size_t(canvas.width()) + std::size_t(x)) * 4];
       canvas.at(x, y) = {{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f}, p[3] / 255.0f};
     }
   return canvas;
@@ -89,7 +89,7 @@ void writePng(const Canvas& canvas, const std::string& path, bool withAlpha) {
   png_write_info(png, info);
   const std::vector<std::uint8_t> bytes = withAlpha ? canvas.rgbaBytes() : canvas.rgbBytes();
   const std::size_t stride = std::size_t(canvas.width()) * (withAlpha ? 4 : 3);
-  for (int y = 0; y < canvas.height(); ++y) png_write_row(png, &bytes[stride * y]);
+  for (int y = 0; y < canvas.height(); ++y) png_write_row(png, &bytes[stride * std::size_t(y)]);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
 }
@@ -117,7 +117,7 @@ void writeBmp(const Canvas& canvas, const std::string& path) {
   const std::vector<std::uint8_t> rgb = canvas.rgbBytes();
   for (int y = canvas.height() - 1; y >= 0; --y) {
     for (int x = 0; x < canvas.width(); ++x) {
-      const std::uint8_t* p = &rgb[(std::size_t(y) * canvas.width() + x) * 3];
+      const std::uint8_t* p = &rgb[(std::size_t(y) * std::size_t(canvas.width()) + std::size_t(x)) * 3];
       out.insert(out.end(), {p[2], p[1], p[0]});
     }
     out.resize(out.size() + (stride - std::uint32_t(canvas.width()) * 3), 0);

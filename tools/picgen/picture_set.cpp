@@ -16,7 +16,7 @@ namespace picgen {
 
 std::vector<Picture> pictureSet() {
   std::vector<Picture> set;
-  for (int i = 0; i < kArmsCount; ++i)
+  for (std::size_t i = 0; i < kArmsCount; ++i)
     set.push_back({"cimerek/vm" + std::to_string(i) + ".bmp", 256, 256, FileKind::Bmp,
                    [i] { return armsCard(armory()[i]); }});
   for (int i = 0; i < kCardBackCount; ++i)
