@@ -285,7 +285,7 @@ t=$SECONDS
 native="$root/build"
 # Configured as scripts/test.sh leaves it, whatever an earlier scripts/play.sh turned off.
 cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release -DCIMERPAR_GL_CHECKS=ON \
-  -DBUILD_TESTING=ON -DCIMERPAR_BUILD_BENCH=ON -DCIMERPAR_BUILD_TOOLS=ON >/dev/null
+  -DBUILD_TESTING=ON -DCIMERPAR_BUILD_BENCH=ON -DCIMERPAR_BUILD_TOOLS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 logged build-window-tests nice -n 5 cmake --build "$native" -j"$jobs" --target window_tests
 # A folder name with accents, as a Hungarian player might give it.
 rm -rf "$out/unpacked"
