@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the layering of the includes and the formatting, builds everything and
-# runs every test: once plain (real-window tests included), once more under AddressSanitizer and UndefinedBehaviorSanitizer; fuzzes
-# picture decoding briefly; then builds the Debian package and checks it, installed and removed again; then
-# builds the Windows zip and tests it under Wine (scripts/windows.sh --test) unless CIMERPAR_SKIP_WINDOWS=1.
+# Installs what is missing, checks the layering of the includes and the formatting, builds everything,
+# runs clang-tidy over the game's sources and runs every test: once plain (real-window tests included), once
+# more under AddressSanitizer and UndefinedBehaviorSanitizer; fuzzes picture decoding briefly; then builds
+# the Debian package and checks it, installed and removed again; then builds the Windows zip and tests it
+# under Wine (scripts/windows.sh --test) unless CIMERPAR_SKIP_WINDOWS=1.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -20,6 +21,7 @@ fi
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DCIMERPAR_GL_CHECKS=ON \
   -DBUILD_TESTING=ON -DCIMERPAR_BUILD_BENCH=ON -DCIMERPAR_BUILD_TOOLS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$root/build" -j"$jobs"
+"$root/scripts/check-tidy.sh" "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCIMERPAR_SANITIZE=ON \

@@ -9,12 +9,14 @@ namespace {
 
 constexpr int kRows = 4;
 constexpr int kColumns = 5;
-constexpr std::size_t kCardsPerDeal = kRows * kColumns;
+constexpr std::size_t kCardsPerDeal = std::size_t{kRows} * std::size_t{kColumns};
 
 void layOutCards(Game& g, std::vector<std::uint8_t>& unpairedCards) {
   engine::Engine& e = g.engine;
   for (std::uint8_t row = 1; row <= kRows; ++row) {
     for (std::uint8_t col = 1; col <= kColumns; ++col) {
+      // Kept on purpose: the back picture is turned again for every card of every deal, though it was turned
+      // at start-up; the turn sets the angle rather than adding to it, so the back stays at 180 degrees.
       e.RotateTexture(g.currentBackTexture, 180.0f);
       Card& card = g.cards[g.cardCount];
       card.turnState = kIdle;

@@ -79,7 +79,8 @@ void sinkStep(Game& g, std::uint8_t j) {
 
 void pickCard(Game& g, Handle picked) {
   if (g.cardCount == 0) return;
-  if (!everyCardIdle(g)) return;  // dropped, not kept for later
+  // Kept on purpose: a click while any card moves is dropped, not kept for later.
+  if (!everyCardIdle(g)) return;
   for (std::size_t i = 0; i < g.cardCount; ++i) {
     Card& card = g.cards[i];
     if (card.entity == picked && card.turnState == kIdle && card.faceState == kHidden &&

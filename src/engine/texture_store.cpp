@@ -15,7 +15,7 @@ std::string picturePath(const std::string& root, const std::string& path) {
 Picture placeholderPicture() {
   constexpr int kSide = 64;
   constexpr int kSquare = 8;
-  Picture picture{kSide, kSide, std::vector<std::uint32_t>(kSide * kSide)};
+  Picture picture{kSide, kSide, std::vector<std::uint32_t>(pixelCount(kSide, kSide))};
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
       const bool magenta = ((x / kSquare) + (y / kSquare)) % 2 == 0;

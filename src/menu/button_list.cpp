@@ -28,6 +28,7 @@ Handle loadButtonPicture(Game& g, const std::string& file) {
   return texture;
 }
 
+// Kept on purpose: column 0 is refused as well as the no-reading -1, and the height is not tested.
 bool pointerPassesGuard(const Game& g) { return g.mouseX > 0 && g.mouseX < 1024; }
 
 void pressPickAndStore(Game& g, const std::function<void(Handle picked)>& onPick) {

@@ -19,7 +19,7 @@ std::vector<std::uint32_t> readPalette(const std::uint8_t* data, const BmpFormat
   std::vector<std::uint32_t> palette(format.paletteEntries);
   for (std::size_t i = 0; i < palette.size(); ++i) {
     const std::uint8_t* entry = data + format.paletteOffset + i * format.paletteEntrySize;
-    palette[i] = 0xFF000000u | (entry[2] << 16) | (entry[1] << 8) | entry[0];
+    palette[i] = 0xFF000000u | (byteAt(entry, 2) << 16) | (byteAt(entry, 1) << 8) | byteAt(entry, 0);
   }
   return palette;
 }

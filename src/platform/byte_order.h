@@ -5,12 +5,15 @@
 
 namespace platform {
 
-inline std::uint32_t littleEndian16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
+// Bytes widen to unsigned before shifting, so no step passes through int.
+inline std::uint32_t byteAt(const std::uint8_t* p, int index) { return std::uint32_t{p[index]}; }
+
+inline std::uint32_t littleEndian16(const std::uint8_t* p) { return byteAt(p, 0) | (byteAt(p, 1) << 8); }
 inline std::uint32_t littleEndian32(const std::uint8_t* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+  return byteAt(p, 0) | (byteAt(p, 1) << 8) | (byteAt(p, 2) << 16) | (byteAt(p, 3) << 24);
 }
 inline std::uint32_t bigEndian32(const std::uint8_t* p) {
-  return (static_cast<std::uint32_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+  return (byteAt(p, 0) << 24) | (byteAt(p, 1) << 16) | (byteAt(p, 2) << 8) | byteAt(p, 3);
 }
 
 }  // namespace platform

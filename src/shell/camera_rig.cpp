@@ -20,10 +20,12 @@ void createCameraRig(Game& g) {
 void zoomWithWheel(Game& g) {
   g.wheelDelta = g.mouseWheel - g.lastWheel;
   const float distance = g.engine.EntityDistance(g.camera, g.pivot);
-  // The bound is tested before the step and the step is never shortened.
+  // Kept on purpose: the bound is tested before the step and the step is never shortened, so one whole
+  // wheel step (or several that added up) can carry the camera past the bound.
   const bool outward = g.wheelDelta < 0 && distance < static_cast<float>(2 * g.initialDistance);
   const bool inward = g.wheelDelta > 0 && distance > static_cast<float>(g.initialDistance);
-  if (!outward && !inward) return;  // lastWheel stays, so refused motion keeps adding up
+  // Kept on purpose: lastWheel stays, so refused motion keeps adding up.
+  if (!outward && !inward) return;
   g.engine.MoveEntity(g.camera, 0.0f, 0.0f, static_cast<float>(g.wheelDelta) * 0.5f);
   g.engine.PointEntity(g.camera, g.pivot, 0.0f);
   g.lastWheel = g.mouseWheel;
