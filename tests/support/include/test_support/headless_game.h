@@ -10,6 +10,7 @@
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "shell/frame_loop.h"
+#include "test_support/null_renderer.h"
 #include "test_support/view.h"
 
 struct ScreenPoint {
@@ -20,8 +21,10 @@ struct ScreenPoint {
 class HeadlessGame {
  public:
   // decoder may be empty: every picture is then the engine's placeholder, which the logic never notices.
+  // Every frame is built as for the window and handed to a renderer that draws nothing.
   explicit HeadlessGame(engine::PictureDecoder decoder = {}, std::string pictureRoot = "")
-      : engine_({std::move(decoder), std::move(pictureRoot), {}}), game(engine_, platform) {
+      : engine_({std::move(decoder), std::move(pictureRoot), test_support::nullRendererFactory()}),
+        game(engine_, platform) {
     platform::InputState& in = platform.input();
     in.focus = true;
     in.inside = true;
