@@ -34,7 +34,6 @@ class Deal : public ::testing::Test {
 TEST_F(Deal, LaysOutFourRowsOfFiveFaceDownAtTheirPlaces) {
   dealCards(g);
   ASSERT_EQ(g.cardCount, 20);
-  EXPECT_EQ(g.cards.size(), 21u);
   const float xs[5] = {-3.9f, -1.8f, 0.3f, 2.4f, 4.5f};
   const float zs[4] = {3.5f, 1.4f, -0.7f, -2.8f};
   for (int p = 0; p < 20; ++p) {
@@ -44,8 +43,8 @@ TEST_F(Deal, LaysOutFourRowsOfFiveFaceDownAtTheirPlaces) {
     EXPECT_NEAR(h.engine().EntityZ(card.entity), zs[p / 5], 1e-6);
     EXPECT_FLOAT_EQ(h.engine().EntityY(card.entity), -1.0f);
     EXPECT_FLOAT_EQ(h.engine().EntityRoll(card.entity), 0.0f);
-    EXPECT_EQ(card.turnState, "semmit");
-    EXPECT_EQ(card.faceState, "rejtve");
+    EXPECT_EQ(card.turnState, kIdle);
+    EXPECT_EQ(card.faceState, kHidden);
     EXPECT_EQ(card.turnFrames, 0);
     EXPECT_EQ(card.faceSwapped, 0);
     EXPECT_EQ(h.engine().entityTexture(card.entity), g.currentBackTexture);
@@ -118,7 +117,6 @@ TEST_F(Deal, RemovingTheFirstOrLastCardAndClearingTheTable) {
 
   removeCardAt(g, 19);
   EXPECT_EQ(g.cardCount, 19);
-  EXPECT_EQ(g.cards.size(), 20u);
   EXPECT_FALSE(h.engine().entityExists(before[19]));
   for (int p = 0; p < 19; ++p) EXPECT_EQ(g.cards[p].entity, before[p]);
 
@@ -130,12 +128,10 @@ TEST_F(Deal, RemovingTheFirstOrLastCardAndClearingTheTable) {
   const std::size_t live = h.engine().liveEntityCount();
   removeAllCards(g);
   EXPECT_EQ(g.cardCount, 0);
-  EXPECT_EQ(g.cards.size(), 1u);
   EXPECT_EQ(h.engine().liveEntityCount(), live - 18);
 
   removeAllCards(g);  // an empty table: nothing to free
   EXPECT_EQ(h.engine().liveEntityCount(), live - 18);
-  EXPECT_EQ(g.cards.size(), 1u);
 }
 
 }  // namespace

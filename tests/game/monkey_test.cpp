@@ -6,6 +6,9 @@
 #include <random>
 #include <set>
 
+#include "menu/main_menu.h"
+#include "menu/questions.h"
+#include "menu/settings_screen.h"
 #include "test_support/headless_game.h"
 
 namespace {
@@ -100,6 +103,8 @@ class Monkey {
     const engine::Engine& e = h_.engine();
     SCOPED_TRACE("frame " + std::to_string(frame));
     ASSERT_LE(g.screenState, 2);
+    // Each list keeps one spare element past its count, through every screen change and removal; no other
+    // test checks the spare.
     ASSERT_EQ(g.buttons.size(), g.buttonCount + 1u);
     ASSERT_EQ(g.cards.size(), g.cardCount + 1u);
     ASSERT_LE(g.cardCount, 20);
@@ -107,14 +112,11 @@ class Monkey {
 
     const Names names = h_.buttonNames();
     static const std::map<int, std::set<Names>> kAllowed{
-        {kMainMenu, {{"jatkezdgomb", "beallitgomb", "kilepesgomb"}}},
-        {kSettings, {{"visszagomb", "kepernyohtgomb", "laphtgomb"}}},
-        {kGameScreen,
-         {{},
-          {"kilepeskerdes", "kilepigengomb", "kilepnemgomb"},
-          {"ujjatekkerdes", "ujjatekigengomb", "ujjateknemgomb"}}}};
+        {kMainMenu, {{kStartButton, kSettingsButton, kExitButton}}},
+        {kSettings, {{kBackButton, kBackdropButton, kCardBackButton}}},
+        {kGameScreen, {{}, {kLeavePanel, kLeaveYes, kLeaveNo}, {kNewGamePanel, kNewGameYes, kNewGameNo}}}};
     ASSERT_TRUE(kAllowed.at(g.screenState).count(names)) << "buttons of no single screen";
-    if (g.screenState != kGameScreen || (!names.empty() && names[0] == "ujjatekkerdes")) {
+    if (g.screenState != kGameScreen || (!names.empty() && names[0] == kNewGamePanel)) {
       ASSERT_EQ(g.cardCount, 0);
     }
     ASSERT_EQ(e.entityExists(g.titleSprite), g.screenState == kMainMenu);
@@ -123,23 +125,23 @@ class Monkey {
     int idleFaceUp = 0;
     for (int i = 0; i < g.cardCount; ++i) {
       const Card& c = g.cards[i];
-      ASSERT_TRUE(c.turnState == "semmit" || c.turnState == "elfordul" || c.turnState == "varakozik" ||
-                  c.turnState == "eltunik")
+      ASSERT_TRUE(c.turnState == kIdle || c.turnState == kTurning || c.turnState == kWaiting ||
+                  c.turnState == kVanishing)
           << c.turnState;
-      ASSERT_TRUE(c.faceState == "rejtve" || c.faceState == "felfedve") << c.faceState;
+      ASSERT_TRUE(c.faceState == kHidden || c.faceState == kRevealed) << c.faceState;
       ASSERT_GE(c.pairId, 1);
       ASSERT_LE(c.pairId, 63);
       ASSERT_LT(c.turnFrames, 180);
       ASSERT_TRUE(e.entityExists(c.entity));
       ASSERT_EQ(e.entityTexture(c.entity),
-                c.faceState == "felfedve" ? g.faceTextures[c.pairId] : g.currentBackTexture);
-      if (c.turnState == "semmit" && c.faceState == "felfedve") ++idleFaceUp;
+                c.faceState == kRevealed ? g.faceTextures[c.pairId] : g.currentBackTexture);
+      if (c.turnState == kIdle && c.faceState == kRevealed) ++idleFaceUp;
       ASSERT_LE(++perId[c.pairId], 2);
     }
     ASSERT_LE(idleFaceUp, 1);
     if (g.firstRevealed != 255) {
       ASSERT_LT(g.firstRevealed, g.cardCount);
-      ASSERT_EQ(g.cards[g.firstRevealed].faceState, "felfedve");
+      ASSERT_EQ(g.cards[g.firstRevealed].faceState, kRevealed);
     } else {
       ASSERT_EQ(idleFaceUp, 0);
     }

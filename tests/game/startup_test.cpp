@@ -71,7 +71,6 @@ TEST(StartUp, LeavesTheStartValues) {
   EXPECT_FLOAT_EQ(h.engine().EntityPitch(g.camera), 90.0f);
   EXPECT_FLOAT_EQ(h.engine().EntityYaw(g.camera), 180.0f);
   EXPECT_EQ(g.cardCount, 0);
-  EXPECT_EQ(g.cards.size(), 1u);
   EXPECT_EQ(g.firstRevealed, 255);
   EXPECT_EQ(g.mismatchWait, 0);
   EXPECT_EQ(g.backIndex, 0);

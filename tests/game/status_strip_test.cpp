@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "menu/main_menu.h"
 #include "test_support/headless_game.h"
 
 namespace {
@@ -44,7 +45,7 @@ class Strip : public ::testing::Test {
  protected:
   void SetUp() override {
     h.start();
-    h.click(h.buttonPoint("jatkezdgomb"));
+    h.click(h.buttonPoint(kStartButton));
   }
   std::vector<std::uint32_t> image() {
     const std::uint32_t* p = h.platform.imagePixels(h.game.stripImage);
@@ -89,7 +90,7 @@ TEST_F(Strip, LeavingRemovesTheSpriteAndTheNextGameStartsAFreshOneWithoutLeaking
   EXPECT_FALSE(h.engine().entityExists(firstSprite));
   EXPECT_EQ(h.game.elapsedSeconds, 0);
   const std::size_t textures = h.engine().textureCount();
-  h.click(h.buttonPoint("jatkezdgomb"));
+  h.click(h.buttonPoint(kStartButton));
   EXPECT_NE(h.game.stripSprite, firstSprite);
   EXPECT_TRUE(h.engine().entityExists(h.game.stripSprite));
   EXPECT_EQ(h.engine().liveEntityCount(), entitiesInGame);
