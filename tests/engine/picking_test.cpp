@@ -110,7 +110,7 @@ TEST_P(PickExtentTest, PicksByTheTrueShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PickExtentTest, ::testing::ValuesIn(kExtentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(PickingTest, OnlyPickableEntitiesArePicked) {
   const Handle plain = engine_.CreateCube();  // never asked to be pickable

@@ -141,7 +141,7 @@ TEST_F(MenuFlow, FourStepsOfEachSettingWrapRoundAndShowOnTilesBackdropAndCards) 
     const Handle oldBackdrop = g.backdropSprite;
     h.click(h.buttonPoint(kBackdropButton));
     h.click(h.buttonPoint(kCardBackButton));
-    const int expected = step % 4;
+    const std::size_t expected = static_cast<std::size_t>(step % 4);
     EXPECT_EQ(g.backdropIndex, expected);
     EXPECT_EQ(g.backIndex, expected);
     EXPECT_EQ(g.currentBackdropTexture, g.backdropTextures[expected]);
@@ -155,7 +155,7 @@ TEST_F(MenuFlow, FourStepsOfEachSettingWrapRoundAndShowOnTilesBackdropAndCards) 
   // Choice 1 is in force: the next deal wears back 1, and the settings show both choices again.
   h.click(h.buttonPoint(kBackButton));
   h.click(h.buttonPoint(kStartButton));
-  for (int i = 0; i < g.cardCount; ++i)
+  for (std::size_t i = 0; i < g.cardCount; ++i)
     EXPECT_EQ(h.engine().entityTexture(g.cards[i].entity), g.backTextures[1]);
 }
 

@@ -46,13 +46,15 @@ class Monkey {
 
  private:
   int chance(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  // One of the first n places of a list.
+  std::size_t place(int n) { return static_cast<std::size_t>(chance(n)); }
 
   // Somewhere worth clicking most of the time: a live button or card, else anywhere, in or out.
   ScreenPoint target() {
     const Game& g = h_.game;
     // Often the partner of the card already up, so that pairs really sink and go.
     if (g.firstRevealed != 255 && chance(2) == 0) {
-      for (int i = 0; i < g.cardCount; ++i) {
+      for (std::size_t i = 0; i < g.cardCount; ++i) {
         if (i != g.firstRevealed && g.cards[i].pairId == g.cards[g.firstRevealed].pairId) {
           return h_.projectEntity(g.cards[i].entity, 0.1f);
         }
@@ -60,8 +62,8 @@ class Monkey {
     }
     if (chance(3) != 0) {
       if (g.buttonCount > 0 && chance(2) == 0)
-        return h_.projectEntity(g.buttons[chance(g.buttonCount)].entity, 0.1f);
-      if (g.cardCount > 0) return h_.projectEntity(g.cards[chance(g.cardCount)].entity, 0.1f);
+        return h_.projectEntity(g.buttons[place(g.buttonCount)].entity, 0.1f);
+      if (g.cardCount > 0) return h_.projectEntity(g.cards[place(g.cardCount)].entity, 0.1f);
     }
     return {chance(1200) - 80, chance(900) - 60};
   }
@@ -92,7 +94,7 @@ class Monkey {
       if (pick != 0 || chance(8) == 0) keyFrames_[pick] = 1 + chance(40);
     }
     for (int k = 0; k < 6; ++k) {
-      backend.held[kKeys[k]] = keyFrames_[k] > 0;
+      backend.held[static_cast<std::size_t>(kKeys[k])] = keyFrames_[k] > 0;
       if (keyFrames_[k] > 0) --keyFrames_[k];
     }
     backend.now += chance(100) == 0 ? 1.5 : 0.004;
@@ -123,7 +125,7 @@ class Monkey {
 
     std::map<int, int> perId;
     int idleFaceUp = 0;
-    for (int i = 0; i < g.cardCount; ++i) {
+    for (std::size_t i = 0; i < g.cardCount; ++i) {
       const Card& c = g.cards[i];
       ASSERT_TRUE(c.turnState == kIdle || c.turnState == kTurning || c.turnState == kWaiting ||
                   c.turnState == kVanishing)

@@ -35,7 +35,7 @@ class Play : public ::testing::Test {
     draws = knownDealDraws();
     // Later deals draw from an ordinary generator.
     h.platform.setRandomSource([this] {
-      if (draws.empty()) return fallback() / 4294967296.0;
+      if (draws.empty()) return static_cast<double>(fallback()) / 4294967296.0;
       const double value = draws.front();
       draws.pop_front();
       return value;
@@ -65,10 +65,10 @@ class Play : public ::testing::Test {
     }
     return frames;
   }
-  const Card& card(int position) const { return h.game.cards[position]; }
+  const Card& card(int position) const { return h.game.cards[static_cast<std::size_t>(position)]; }
   float roll(int position) { return h.engine().EntityRoll(card(position).entity); }
   bool allIdle() const {
-    for (int i = 0; i < h.game.cardCount; ++i) {
+    for (std::size_t i = 0; i < h.game.cardCount; ++i) {
       if (h.game.cards[i].turnState != kIdle) return false;
     }
     return true;

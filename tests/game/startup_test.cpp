@@ -97,7 +97,7 @@ TEST(StartUp, LoadsTheSeventyTwoPicturesByTheirExactNamesInOrder) {
   EXPECT_EQ(log[68], "vegyeskepek\\tejut.png");
   EXPECT_EQ(log[69], "vegyeskepek\\trianon1.png");
   EXPECT_EQ(log[71], "vegyeskepek\\trianon3.png");
-  for (int n = 0; n < 64; ++n) EXPECT_EQ(log[n], faceTextureName(n));
+  for (int n = 0; n < 64; ++n) EXPECT_EQ(log[static_cast<std::size_t>(n)], faceTextureName(n));
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ std::vector<std::uint32_t> expectedStrip(const std::string& text) {
   std::vector<std::uint32_t> pixels(256 * 32, 0xFF960A00);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto& glyph = platform::kFont8x8[static_cast<unsigned char>(text[i])];
-    for (int row = 0; row < 8; ++row) {
-      for (int bit = 0; bit < 8; ++bit) {
-        const int x = 1 + 8 * static_cast<int>(i) + bit;
+    for (std::size_t row = 0; row < 8; ++row) {
+      for (std::size_t bit = 0; bit < 8; ++bit) {
+        const std::size_t x = 1 + 8 * i + bit;
         if (x < 256 && ((glyph[row] >> bit) & 1)) pixels[(4 + row) * 256 + x] = 0xFFFFFFFF;
       }
     }

@@ -41,9 +41,9 @@ TEST_P(WindowPlacement, ClientAreaIs1024x768AtItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,
                          testing::Values(Placement{1024, 768, 0, 0}, Placement{1280, 1024, 128, 128}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.screenWidth) + "x" +
-                                  std::to_string(info.param.screenHeight);
+                         [](const auto& instance) {
+                           return std::to_string(instance.param.screenWidth) + "x" +
+                                  std::to_string(instance.param.screenHeight);
                          });
 
 TEST(GameWindow, CloseRequestIsIgnored) {
