@@ -49,7 +49,8 @@ void stopCapture() {
 }
 
 std::uint32_t bigEndian32(const std::uint8_t* p) {
-  return (static_cast<std::uint32_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+  return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
+         (static_cast<std::uint32_t>(p[2]) << 8) | p[3];
 }
 
 // Rewrites the CRC of every whole chunk of a PNG, so that a mutation gets past the CRC check.

@@ -208,7 +208,7 @@ TEST_P(OrientationTest, PictureReadsAsExpectedOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, OrientationTest, ::testing::ValuesIn(kOrientationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(FrameTest, FacesTowardsTheCameraAreKnownToTheRenderer) {
   const Handle unturned = card(0, 0);
@@ -251,7 +251,8 @@ TEST(FrameSampling, MipmapsOnlyWhereThePictureIsShownSmall) {
     auto recording = std::make_shared<Recording>();
     const int side = c.pictureSide;
     Engine engine(testing::recordingConfig(recording, [side](const std::string&, Picture& out) {
-      out = {side, side, std::vector<std::uint32_t>(static_cast<std::size_t>(side) * side)};
+      out = {side, side,
+             std::vector<std::uint32_t>(static_cast<std::size_t>(side) * static_cast<std::size_t>(side))};
       return true;
     }));
     testing::setUpGameView(engine);

@@ -36,12 +36,14 @@ TEST(Mipmaps, OddAndThinSizesHalveToAtLeastOne) {
   };
   for (const Case c : {Case{3, 3, 1, 1}, Case{1, 4, 1, 2}, Case{5, 1, 2, 1}, Case{1, 1, 1, 1}}) {
     const Picture picture{c.width, c.height,
-                          std::vector<std::uint32_t>(static_cast<std::size_t>(c.width) * c.height, 7u)};
+                          std::vector<std::uint32_t>(
+                              static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height), 7u)};
     const Picture half = halvedPicture(picture);
     EXPECT_EQ(half.width, c.halfWidth) << c.width << "x" << c.height;
     EXPECT_EQ(half.height, c.halfHeight) << c.width << "x" << c.height;
     EXPECT_EQ(half.pixels,
-              std::vector<std::uint32_t>(static_cast<std::size_t>(c.halfWidth) * c.halfHeight, 7u));
+              std::vector<std::uint32_t>(
+                  static_cast<std::size_t>(c.halfWidth) * static_cast<std::size_t>(c.halfHeight), 7u));
   }
 }
 

@@ -1,7 +1,7 @@
 // Picking by pixel in the game's view: the nearest pickable entity's true shape, nothing once freed.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <ostream>
 
 #include "engine/engine.h"
 #include "game_view.h"
@@ -68,9 +68,22 @@ TEST_F(PickingTest, APartialViewportCountsFromItsOwnCorners) {
   EXPECT_EQ(pickAtPoint({-1.5f, 0.1f, 1}), 0u);  // between them
 }
 
+// The shapes a card takes: stretched along x or z, then stood on its side by a roll or turned by a yaw.
+void wide(Engine& e, Handle c) { e.ScaleEntity(c, 2, 0.1f, 1); }
+void deep(Engine& e, Handle c) { e.ScaleEntity(c, 1, 0.1f, 3); }
+// Rolled 90 degrees the wide card stands up: 0.2 across, 4 tall, its top at y = 2.
+void rolledWide(Engine& e, Handle c) {
+  wide(e, c);
+  e.RotateEntity(c, 0, 0, 90);
+}
+void yawedWide(Engine& e, Handle c) {
+  wide(e, c);
+  e.RotateEntity(c, 0, 90, 0);
+}
+
 struct ExtentCase {
   const char* name;
-  std::function<void(Engine&, Handle)> shape;
+  void (*shape)(Engine&, Handle);
   glm::vec3 point;  // a world point on the line of sight
   bool hit;
 };
@@ -78,48 +91,14 @@ struct ExtentCase {
 void PrintTo(const ExtentCase& c, std::ostream* out) { *out << c.name; }
 
 const ExtentCase kExtentCases[] = {
-    {"WideCardInsideItsEnd",
-     [](Engine& e, Handle c) { e.ScaleEntity(c, 2, 0.1f, 1); },
-     {1.9f, 0.1f, 0},
-     true},
-    {"WideCardPastItsEnd", [](Engine& e, Handle c) { e.ScaleEntity(c, 2, 0.1f, 1); }, {2.1f, 0.1f, 0}, false},
-    {"DeepCardInsideItsEnd",
-     [](Engine& e, Handle c) { e.ScaleEntity(c, 1, 0.1f, 3); },
-     {0, 0.1f, -2.9f},
-     true},
-    {"DeepCardPastItsEnd",
-     [](Engine& e, Handle c) { e.ScaleEntity(c, 1, 0.1f, 3); },
-     {0, 0.1f, -3.1f},
-     false},
-    // Rolled 90 degrees the wide card stands up: 0.2 across, 4 tall, its top at y = 2.
-    {"RolledCardOnItsNarrowTop",
-     [](Engine& e, Handle c) {
-       e.ScaleEntity(c, 2, 0.1f, 1);
-       e.RotateEntity(c, 0, 0, 90);
-     },
-     {0.09f, 2, 0},
-     true},
-    {"RolledCardBesideItsNarrowTop",
-     [](Engine& e, Handle c) {
-       e.ScaleEntity(c, 2, 0.1f, 1);
-       e.RotateEntity(c, 0, 0, 90);
-     },
-     {0.3f, 2, 0},
-     false},
-    {"RolledCardNotWhereItLayBeforeTurning",
-     [](Engine& e, Handle c) {
-       e.ScaleEntity(c, 2, 0.1f, 1);
-       e.RotateEntity(c, 0, 0, 90);
-     },
-     {1.5f, 0.1f, 0},
-     false},
-    {"YawedCardOverItsTurnedLength",
-     [](Engine& e, Handle c) {
-       e.ScaleEntity(c, 2, 0.1f, 1);
-       e.RotateEntity(c, 0, 90, 0);
-     },
-     {0, 0.1f, 1.9f},
-     true},
+    {"WideCardInsideItsEnd", wide, {1.9f, 0.1f, 0}, true},
+    {"WideCardPastItsEnd", wide, {2.1f, 0.1f, 0}, false},
+    {"DeepCardInsideItsEnd", deep, {0, 0.1f, -2.9f}, true},
+    {"DeepCardPastItsEnd", deep, {0, 0.1f, -3.1f}, false},
+    {"RolledCardOnItsNarrowTop", rolledWide, {0.09f, 2, 0}, true},
+    {"RolledCardBesideItsNarrowTop", rolledWide, {0.3f, 2, 0}, false},
+    {"RolledCardNotWhereItLayBeforeTurning", rolledWide, {1.5f, 0.1f, 0}, false},
+    {"YawedCardOverItsTurnedLength", yawedWide, {0, 0.1f, 1.9f}, true},
 };
 
 class PickExtentTest : public PickingTest, public ::testing::WithParamInterface<ExtentCase> {};
@@ -131,7 +110,7 @@ TEST_P(PickExtentTest, PicksByTheTrueShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PickExtentTest, ::testing::ValuesIn(kExtentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(PickingTest, OnlyPickableEntitiesArePicked) {
   const Handle plain = engine_.CreateCube();  // never asked to be pickable

@@ -33,7 +33,8 @@ class RecordingRenderer : public Renderer {
   }
   void updateTexture(std::uint32_t id, int width, int height, const std::uint32_t* pixels) override {
     RecordedTexture& texture = recording_->textures.at(id);
-    texture.picture.pixels.assign(pixels, pixels + static_cast<std::size_t>(width) * height);
+    texture.picture.pixels.assign(
+        pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     ++texture.updates;
   }
   void render(const Frame& frame) override { recording_->frames.push_back(frame); }

@@ -182,7 +182,7 @@ TEST_P(TransformTest, EndsWhereExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TransformTest, ::testing::ValuesIn(kTransformCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(TransformReadBack, RollStepsReadBackWithoutWrappingOrJumps) {
   Engine engine({});

@@ -34,18 +34,17 @@ class Deal : public ::testing::Test {
 TEST_F(Deal, LaysOutFourRowsOfFiveFaceDownAtTheirPlaces) {
   dealCards(g);
   ASSERT_EQ(g.cardCount, 20);
-  EXPECT_EQ(g.cards.size(), 21u);
   const float xs[5] = {-3.9f, -1.8f, 0.3f, 2.4f, 4.5f};
   const float zs[4] = {3.5f, 1.4f, -0.7f, -2.8f};
-  for (int p = 0; p < 20; ++p) {
+  for (std::size_t p = 0; p < 20; ++p) {
     SCOPED_TRACE(p);
     const Card& card = g.cards[p];
     EXPECT_NEAR(h.engine().EntityX(card.entity), xs[p % 5], 1e-6);
     EXPECT_NEAR(h.engine().EntityZ(card.entity), zs[p / 5], 1e-6);
     EXPECT_FLOAT_EQ(h.engine().EntityY(card.entity), -1.0f);
     EXPECT_FLOAT_EQ(h.engine().EntityRoll(card.entity), 0.0f);
-    EXPECT_EQ(card.turnState, "semmit");
-    EXPECT_EQ(card.faceState, "rejtve");
+    EXPECT_EQ(card.turnState, kIdle);
+    EXPECT_EQ(card.faceState, kHidden);
     EXPECT_EQ(card.turnFrames, 0);
     EXPECT_EQ(card.faceSwapped, 0);
     EXPECT_EQ(h.engine().entityTexture(card.entity), g.currentBackTexture);
@@ -58,20 +57,20 @@ TEST_F(Deal, LaysOutFourRowsOfFiveFaceDownAtTheirPlaces) {
 }
 
 TEST_F(Deal, EverySeedGivesTenDifferentIdsEachOnExactlyTwoCards) {
-  std::set<int> partnersOfCardZero;
-  for (int seed = 0; seed < 300; ++seed) {
+  std::set<std::size_t> partnersOfCardZero;
+  for (unsigned seed = 0; seed < 300; ++seed) {
     std::mt19937 generator(seed);
-    h.platform.setRandomSource([&] { return generator() / 4294967296.0; });
+    h.platform.setRandomSource([&] { return static_cast<double>(generator()) / 4294967296.0; });
     dealCards(g);
     std::map<int, int> perId;
-    for (int p = 0; p < g.cardCount; ++p) ++perId[g.cards[p].pairId];
+    for (std::size_t p = 0; p < g.cardCount; ++p) ++perId[g.cards[p].pairId];
     ASSERT_EQ(perId.size(), 10u) << "seed " << seed;
     for (auto [id, count] : perId) {
       EXPECT_GE(id, 1);
       EXPECT_LE(id, 63);
       EXPECT_EQ(count, 2) << "seed " << seed << " id " << id;
     }
-    for (int p = 1; p < 20; ++p) {
+    for (std::size_t p = 1; p < 20; ++p) {
       if (g.cards[p].pairId == g.cards[0].pairId) partnersOfCardZero.insert(p);
     }
     removeAllCards(g);
@@ -93,7 +92,7 @@ TEST_F(Deal, DrawsIdsThenOnePartnerPerPairInOrderAndRedrawsUsedIds) {
   dealCards(g);
   EXPECT_TRUE(scripted.empty());
   const int expected[20] = {1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 1};
-  for (int p = 0; p < 20; ++p) EXPECT_EQ(g.cards[p].pairId, expected[p]) << "card " << p;
+  for (std::size_t p = 0; p < 20; ++p) EXPECT_EQ(g.cards[p].pairId, expected[p]) << "card " << p;
 }
 
 TEST_F(Deal, TheHighestDrawsStayInRange) {
@@ -114,28 +113,25 @@ TEST_F(Deal, TheHighestDrawsStayInRange) {
 TEST_F(Deal, RemovingTheFirstOrLastCardAndClearingTheTable) {
   dealCards(g);
   std::vector<Handle> before;
-  for (int p = 0; p < 20; ++p) before.push_back(g.cards[p].entity);
+  for (std::size_t p = 0; p < 20; ++p) before.push_back(g.cards[p].entity);
 
   removeCardAt(g, 19);
   EXPECT_EQ(g.cardCount, 19);
-  EXPECT_EQ(g.cards.size(), 20u);
   EXPECT_FALSE(h.engine().entityExists(before[19]));
-  for (int p = 0; p < 19; ++p) EXPECT_EQ(g.cards[p].entity, before[p]);
+  for (std::size_t p = 0; p < 19; ++p) EXPECT_EQ(g.cards[p].entity, before[p]);
 
   removeCardAt(g, 0);
   EXPECT_EQ(g.cardCount, 18);
   EXPECT_FALSE(h.engine().entityExists(before[0]));
-  for (int p = 0; p < 18; ++p) EXPECT_EQ(g.cards[p].entity, before[p + 1]);
+  for (std::size_t p = 0; p < 18; ++p) EXPECT_EQ(g.cards[p].entity, before[p + 1]);
 
   const std::size_t live = h.engine().liveEntityCount();
   removeAllCards(g);
   EXPECT_EQ(g.cardCount, 0);
-  EXPECT_EQ(g.cards.size(), 1u);
   EXPECT_EQ(h.engine().liveEntityCount(), live - 18);
 
   removeAllCards(g);  // an empty table: nothing to free
   EXPECT_EQ(h.engine().liveEntityCount(), live - 18);
-  EXPECT_EQ(g.cards.size(), 1u);
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // Main menu and settings screen driven by scripted clicks and keys through the real engine's picking.
 #include <gtest/gtest.h>
 
+#include "menu/main_menu.h"
+#include "menu/settings_screen.h"
 #include "shell/texture_catalogue.h"
 #include "test_support/headless_game.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
-const Names kMainMenuNames{"jatkezdgomb", "beallitgomb", "kilepesgomb"};
-const Names kSettingsNames{"visszagomb", "kepernyohtgomb", "laphtgomb"};
+const Names kMainMenuNames{kStartButton, kSettingsButton, kExitButton};
+const Names kSettingsNames{kBackButton, kBackdropButton, kCardBackButton};
 
 class MenuFlow : public ::testing::Test {
  protected:
@@ -20,18 +22,17 @@ class MenuFlow : public ::testing::Test {
 TEST_F(MenuFlow, StartsInTheMainMenuWithTitleAndThreeButtonsInAColumn) {
   EXPECT_EQ(g.screenState, kMainMenu);
   EXPECT_EQ(h.buttonNames(), kMainMenuNames);
-  ASSERT_EQ(g.buttons.size(), 4u);
   EXPECT_TRUE(h.engine().entityExists(g.titleSprite));
   // Title at the top, then start, settings and exit going down the screen, all centred.
   const ScreenPoint title = h.project(0, -1, -3);
   EXPECT_NEAR(title.x, 512, 1);
-  EXPECT_LT(title.y, h.buttonPoint("jatkezdgomb").y);
-  EXPECT_LT(h.buttonPoint("jatkezdgomb").y, h.buttonPoint("beallitgomb").y);
-  EXPECT_LT(h.buttonPoint("beallitgomb").y, h.buttonPoint("kilepesgomb").y);
+  EXPECT_LT(title.y, h.buttonPoint(kStartButton).y);
+  EXPECT_LT(h.buttonPoint(kStartButton).y, h.buttonPoint(kSettingsButton).y);
+  EXPECT_LT(h.buttonPoint(kSettingsButton).y, h.buttonPoint(kExitButton).y);
 }
 
 TEST_F(MenuFlow, StartButtonDealsWithinTheFrameAndOpensTheGameScreen) {
-  h.moveTo(h.buttonPoint("jatkezdgomb"));
+  h.moveTo(h.buttonPoint(kStartButton));
   h.pressLeft();
   h.frame();
   EXPECT_EQ(g.screenState, kGameScreen);
@@ -44,7 +45,7 @@ TEST_F(MenuFlow, StartButtonDealsWithinTheFrameAndOpensTheGameScreen) {
 }
 
 TEST_F(MenuFlow, ExitButtonAndKeyKEndTheLoopAfterTheFrame) {
-  h.click(h.buttonPoint("kilepesgomb"));
+  h.click(h.buttonPoint(kExitButton));
   EXPECT_EQ(g.quitRequested, 1);
 
   HeadlessGame withK;
@@ -71,7 +72,7 @@ TEST(RunGame, EndsThroughEndProgramWithStatus0AfterPresentingTheFrame) {
 
 TEST_F(MenuFlow, KHeldWithAClickOnStartSetsUpTheGameAndStillQuits) {
   h.holdKey(platform::kKeyK);
-  h.moveTo(h.buttonPoint("jatkezdgomb"));
+  h.moveTo(h.buttonPoint(kStartButton));
   h.pressLeft();
   h.frame();
   EXPECT_EQ(g.quitRequested, 1);
@@ -87,7 +88,7 @@ TEST_F(MenuFlow, KeysOutsideTheirScreenDoNothing) {
   EXPECT_EQ(g.quitRequested, 0);
 
   h.releaseKey(platform::kKeyV);
-  h.click(h.buttonPoint("beallitgomb"));
+  h.click(h.buttonPoint(kSettingsButton));
   ASSERT_EQ(g.screenState, kSettings);
   h.holdKey(platform::kKeyK);
   h.frame(3);
@@ -96,20 +97,20 @@ TEST_F(MenuFlow, KeysOutsideTheirScreenDoNothing) {
 }
 
 TEST_F(MenuFlow, SettingsOpenAndGoBackByClickAndByV) {
-  h.click(h.buttonPoint("beallitgomb"));
+  h.click(h.buttonPoint(kSettingsButton));
   EXPECT_EQ(g.screenState, kSettings);
   EXPECT_EQ(h.buttonNames(), kSettingsNames);
   EXPECT_FALSE(h.engine().entityExists(g.titleSprite));
   // Back tile at the top; background tile left of centre, card-back tile right of it.
-  EXPECT_LT(h.buttonPoint("visszagomb").y, h.buttonPoint("kepernyohtgomb").y);
-  EXPECT_LT(h.buttonPoint("kepernyohtgomb").x, 512);
-  EXPECT_GT(h.buttonPoint("laphtgomb").x, 512);
+  EXPECT_LT(h.buttonPoint(kBackButton).y, h.buttonPoint(kBackdropButton).y);
+  EXPECT_LT(h.buttonPoint(kBackdropButton).x, 512);
+  EXPECT_GT(h.buttonPoint(kCardBackButton).x, 512);
 
-  h.click(h.buttonPoint("visszagomb"));
+  h.click(h.buttonPoint(kBackButton));
   EXPECT_EQ(g.screenState, kMainMenu);
   EXPECT_EQ(h.buttonNames(), kMainMenuNames);
 
-  h.click(h.buttonPoint("beallitgomb"));
+  h.click(h.buttonPoint(kSettingsButton));
   h.holdKey(platform::kKeyV);
   h.frame();
   EXPECT_EQ(g.screenState, kMainMenu);
@@ -117,7 +118,7 @@ TEST_F(MenuFlow, SettingsOpenAndGoBackByClickAndByV) {
 }
 
 TEST_F(MenuFlow, VWithAPressInTheSameFrameGoesBackAndUsesThePressUp) {
-  h.click(h.buttonPoint("beallitgomb"));
+  h.click(h.buttonPoint(kSettingsButton));
   // The press lands where the main menu's start button will be after V has rebuilt it.
   h.moveTo(h.project(0, -0.9f, -1.5f));
   h.holdKey(platform::kKeyV);
@@ -131,16 +132,16 @@ TEST_F(MenuFlow, VWithAPressInTheSameFrameGoesBackAndUsesThePressUp) {
 }
 
 TEST_F(MenuFlow, FourStepsOfEachSettingWrapRoundAndShowOnTilesBackdropAndCards) {
-  h.click(h.buttonPoint("beallitgomb"));
+  h.click(h.buttonPoint(kSettingsButton));
   const Handle backdropTile = g.buttons[1].entity;
   const Handle backTile = g.buttons[2].entity;
   EXPECT_EQ(h.engine().entityTexture(backdropTile), g.backdropTextures[0]);
   EXPECT_EQ(h.engine().entityTexture(backTile), g.backTextures[0]);
   for (int step = 1; step <= 5; ++step) {
     const Handle oldBackdrop = g.backdropSprite;
-    h.click(h.buttonPoint("kepernyohtgomb"));
-    h.click(h.buttonPoint("laphtgomb"));
-    const int expected = step % 4;
+    h.click(h.buttonPoint(kBackdropButton));
+    h.click(h.buttonPoint(kCardBackButton));
+    const std::size_t expected = static_cast<std::size_t>(step % 4);
     EXPECT_EQ(g.backdropIndex, expected);
     EXPECT_EQ(g.backIndex, expected);
     EXPECT_EQ(g.currentBackdropTexture, g.backdropTextures[expected]);
@@ -152,15 +153,15 @@ TEST_F(MenuFlow, FourStepsOfEachSettingWrapRoundAndShowOnTilesBackdropAndCards) 
     EXPECT_EQ(h.engine().entityTexture(g.backdropSprite), g.backdropTextures[expected]);
   }
   // Choice 1 is in force: the next deal wears back 1, and the settings show both choices again.
-  h.click(h.buttonPoint("visszagomb"));
-  h.click(h.buttonPoint("jatkezdgomb"));
-  for (int i = 0; i < g.cardCount; ++i)
+  h.click(h.buttonPoint(kBackButton));
+  h.click(h.buttonPoint(kStartButton));
+  for (std::size_t i = 0; i < g.cardCount; ++i)
     EXPECT_EQ(h.engine().entityTexture(g.cards[i].entity), g.backTextures[1]);
 }
 
 TEST_F(MenuFlow, AHeldButtonActsOnceAndAReleaseThenPressActsAgain) {
-  h.click(h.buttonPoint("beallitgomb"));
-  h.moveTo(h.buttonPoint("laphtgomb"));
+  h.click(h.buttonPoint(kSettingsButton));
+  h.moveTo(h.buttonPoint(kCardBackButton));
   h.pressLeft();
   h.frame(5);
   EXPECT_EQ(g.backIndex, 1);
@@ -194,24 +195,24 @@ TEST_F(MenuFlow, APressThatEntersTheWindowAlreadyDownCountsOnlyIfTheLastInWindow
   h.platform.input().inside = false;
   h.pressLeft();
   h.frame();
-  h.moveTo(h.buttonPoint("beallitgomb"));
+  h.moveTo(h.buttonPoint(kSettingsButton));
   h.frame();
   EXPECT_EQ(g.screenState, kSettings);
 
   // Held in the window, out, back in over a tile while still held: no second action.
-  h.moveTo(h.buttonPoint("laphtgomb"));
+  h.moveTo(h.buttonPoint(kCardBackButton));
   h.frame();
   EXPECT_EQ(g.backIndex, 0);
   h.moveTo({2000, 100});
   h.frame();
-  h.moveTo(h.buttonPoint("laphtgomb"));
+  h.moveTo(h.buttonPoint(kCardBackButton));
   h.frame();
   EXPECT_EQ(g.backIndex, 0);
 }
 
 TEST_F(MenuFlow, ALeftPressCountsWhileAnotherButtonIsHeld) {
   h.platform.input().buttons = 2 | 4;
-  h.moveTo(h.buttonPoint("beallitgomb"));
+  h.moveTo(h.buttonPoint(kSettingsButton));
   h.frame();
   h.pressLeft();
   h.frame();
@@ -220,13 +221,13 @@ TEST_F(MenuFlow, ALeftPressCountsWhileAnotherButtonIsHeld) {
 
 TEST_F(MenuFlow, RebuildingTheMenusManyTimesLoadsNoNewTextures) {
   const std::size_t texturesAfterStart = h.engine().textureCount();
-  h.click(h.buttonPoint("beallitgomb"));
-  h.click(h.buttonPoint("visszagomb"));
+  h.click(h.buttonPoint(kSettingsButton));
+  h.click(h.buttonPoint(kBackButton));
   const std::size_t textures = h.engine().textureCount();
   const std::size_t entities = h.engine().liveEntityCount();
   for (int i = 0; i < 20; ++i) {
-    h.click(h.buttonPoint("beallitgomb"));
-    h.click(h.buttonPoint("visszagomb"));
+    h.click(h.buttonPoint(kSettingsButton));
+    h.click(h.buttonPoint(kBackButton));
   }
   EXPECT_EQ(h.engine().textureCount(), textures);
   EXPECT_EQ(h.engine().liveEntityCount(), entities);

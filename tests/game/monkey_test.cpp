@@ -6,6 +6,9 @@
 #include <random>
 #include <set>
 
+#include "menu/main_menu.h"
+#include "menu/questions.h"
+#include "menu/settings_screen.h"
 #include "test_support/headless_game.h"
 
 namespace {
@@ -43,13 +46,15 @@ class Monkey {
 
  private:
   int chance(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  // One of the first n places of a list.
+  std::size_t place(int n) { return static_cast<std::size_t>(chance(n)); }
 
   // Somewhere worth clicking most of the time: a live button or card, else anywhere, in or out.
   ScreenPoint target() {
     const Game& g = h_.game;
     // Often the partner of the card already up, so that pairs really sink and go.
     if (g.firstRevealed != 255 && chance(2) == 0) {
-      for (int i = 0; i < g.cardCount; ++i) {
+      for (std::size_t i = 0; i < g.cardCount; ++i) {
         if (i != g.firstRevealed && g.cards[i].pairId == g.cards[g.firstRevealed].pairId) {
           return h_.projectEntity(g.cards[i].entity, 0.1f);
         }
@@ -57,8 +62,8 @@ class Monkey {
     }
     if (chance(3) != 0) {
       if (g.buttonCount > 0 && chance(2) == 0)
-        return h_.projectEntity(g.buttons[chance(g.buttonCount)].entity, 0.1f);
-      if (g.cardCount > 0) return h_.projectEntity(g.cards[chance(g.cardCount)].entity, 0.1f);
+        return h_.projectEntity(g.buttons[place(g.buttonCount)].entity, 0.1f);
+      if (g.cardCount > 0) return h_.projectEntity(g.cards[place(g.cardCount)].entity, 0.1f);
     }
     return {chance(1200) - 80, chance(900) - 60};
   }
@@ -89,7 +94,7 @@ class Monkey {
       if (pick != 0 || chance(8) == 0) keyFrames_[pick] = 1 + chance(40);
     }
     for (int k = 0; k < 6; ++k) {
-      backend.held[kKeys[k]] = keyFrames_[k] > 0;
+      backend.held[static_cast<std::size_t>(kKeys[k])] = keyFrames_[k] > 0;
       if (keyFrames_[k] > 0) --keyFrames_[k];
     }
     backend.now += chance(100) == 0 ? 1.5 : 0.004;
@@ -100,6 +105,8 @@ class Monkey {
     const engine::Engine& e = h_.engine();
     SCOPED_TRACE("frame " + std::to_string(frame));
     ASSERT_LE(g.screenState, 2);
+    // Each list keeps one spare element past its count, through every screen change and removal; no other
+    // test checks the spare.
     ASSERT_EQ(g.buttons.size(), g.buttonCount + 1u);
     ASSERT_EQ(g.cards.size(), g.cardCount + 1u);
     ASSERT_LE(g.cardCount, 20);
@@ -107,39 +114,36 @@ class Monkey {
 
     const Names names = h_.buttonNames();
     static const std::map<int, std::set<Names>> kAllowed{
-        {kMainMenu, {{"jatkezdgomb", "beallitgomb", "kilepesgomb"}}},
-        {kSettings, {{"visszagomb", "kepernyohtgomb", "laphtgomb"}}},
-        {kGameScreen,
-         {{},
-          {"kilepeskerdes", "kilepigengomb", "kilepnemgomb"},
-          {"ujjatekkerdes", "ujjatekigengomb", "ujjateknemgomb"}}}};
+        {kMainMenu, {{kStartButton, kSettingsButton, kExitButton}}},
+        {kSettings, {{kBackButton, kBackdropButton, kCardBackButton}}},
+        {kGameScreen, {{}, {kLeavePanel, kLeaveYes, kLeaveNo}, {kNewGamePanel, kNewGameYes, kNewGameNo}}}};
     ASSERT_TRUE(kAllowed.at(g.screenState).count(names)) << "buttons of no single screen";
-    if (g.screenState != kGameScreen || (!names.empty() && names[0] == "ujjatekkerdes")) {
+    if (g.screenState != kGameScreen || (!names.empty() && names[0] == kNewGamePanel)) {
       ASSERT_EQ(g.cardCount, 0);
     }
     ASSERT_EQ(e.entityExists(g.titleSprite), g.screenState == kMainMenu);
 
     std::map<int, int> perId;
     int idleFaceUp = 0;
-    for (int i = 0; i < g.cardCount; ++i) {
+    for (std::size_t i = 0; i < g.cardCount; ++i) {
       const Card& c = g.cards[i];
-      ASSERT_TRUE(c.turnState == "semmit" || c.turnState == "elfordul" || c.turnState == "varakozik" ||
-                  c.turnState == "eltunik")
+      ASSERT_TRUE(c.turnState == kIdle || c.turnState == kTurning || c.turnState == kWaiting ||
+                  c.turnState == kVanishing)
           << c.turnState;
-      ASSERT_TRUE(c.faceState == "rejtve" || c.faceState == "felfedve") << c.faceState;
+      ASSERT_TRUE(c.faceState == kHidden || c.faceState == kRevealed) << c.faceState;
       ASSERT_GE(c.pairId, 1);
       ASSERT_LE(c.pairId, 63);
       ASSERT_LT(c.turnFrames, 180);
       ASSERT_TRUE(e.entityExists(c.entity));
       ASSERT_EQ(e.entityTexture(c.entity),
-                c.faceState == "felfedve" ? g.faceTextures[c.pairId] : g.currentBackTexture);
-      if (c.turnState == "semmit" && c.faceState == "felfedve") ++idleFaceUp;
+                c.faceState == kRevealed ? g.faceTextures[c.pairId] : g.currentBackTexture);
+      if (c.turnState == kIdle && c.faceState == kRevealed) ++idleFaceUp;
       ASSERT_LE(++perId[c.pairId], 2);
     }
     ASSERT_LE(idleFaceUp, 1);
     if (g.firstRevealed != 255) {
       ASSERT_LT(g.firstRevealed, g.cardCount);
-      ASSERT_EQ(g.cards[g.firstRevealed].faceState, "felfedve");
+      ASSERT_EQ(g.cards[g.firstRevealed].faceState, kRevealed);
     } else {
       ASSERT_EQ(idleFaceUp, 0);
     }

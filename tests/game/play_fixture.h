@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <random>
 
+#include "menu/main_menu.h"
 #include "test_support/headless_game.h"
 
 inline std::deque<double> knownDealDraws() {
@@ -22,7 +24,7 @@ class Play : public ::testing::Test {
   void SetUp() override {
     h.start();
     scriptDeal();
-    h.moveTo(h.buttonPoint("jatkezdgomb"));
+    h.moveTo(h.buttonPoint(kStartButton));
     h.pressLeft();
     h.frame();
     h.releaseLeft();
@@ -33,7 +35,7 @@ class Play : public ::testing::Test {
     draws = knownDealDraws();
     // Later deals draw from an ordinary generator.
     h.platform.setRandomSource([this] {
-      if (draws.empty()) return fallback() / 4294967296.0;
+      if (draws.empty()) return static_cast<double>(fallback()) / 4294967296.0;
       const double value = draws.front();
       draws.pop_front();
       return value;
@@ -51,11 +53,23 @@ class Play : public ::testing::Test {
     pressCard(position);
     h.frame(179);
   }
-  const Card& card(int position) const { return h.game.cards[position]; }
+  // Runs frames until the sinking card's entity is gone, at most 5000; `eachFrame` looks at every frame
+  // first. Gives the number of frames run.
+  int framesUntilRemoved(
+      Handle entity, const std::function<void()>& eachFrame = [] {}) {
+    int frames = 0;
+    while (h.engine().entityExists(entity) && frames < 5000) {
+      eachFrame();
+      h.frame();
+      ++frames;
+    }
+    return frames;
+  }
+  const Card& card(int position) const { return h.game.cards[static_cast<std::size_t>(position)]; }
   float roll(int position) { return h.engine().EntityRoll(card(position).entity); }
   bool allIdle() const {
-    for (int i = 0; i < h.game.cardCount; ++i) {
-      if (h.game.cards[i].turnState != "semmit") return false;
+    for (std::size_t i = 0; i < h.game.cardCount; ++i) {
+      if (h.game.cards[i].turnState != kIdle) return false;
     }
     return true;
   }

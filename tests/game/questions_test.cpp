@@ -1,12 +1,14 @@
 // The leave and new-game questions: keys held, clicks, and what each answer leaves behind.
+#include "menu/questions.h"
+
 #include "play_fixture.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
-const Names kLeaveQuestion{"kilepeskerdes", "kilepigengomb", "kilepnemgomb"};
-const Names kNewGameQuestion{"ujjatekkerdes", "ujjatekigengomb", "ujjateknemgomb"};
-const Names kMainMenuButtons{"jatkezdgomb", "beallitgomb", "kilepesgomb"};
+const Names kLeaveQuestion{kLeavePanel, kLeaveYes, kLeaveNo};
+const Names kNewGameQuestion{kNewGamePanel, kNewGameYes, kNewGameNo};
+const Names kMainMenuButtons{kStartButton, kSettingsButton, kExitButton};
 
 class Questions : public Play {
  protected:
@@ -34,9 +36,9 @@ class Questions : public Play {
 TEST_F(Questions, EscOpensTheLeaveQuestionAboveItsYesAndNoTiles) {
   h.pressKeyForOneFrame(platform::kKeyEscape);
   EXPECT_EQ(h.buttonNames(), kLeaveQuestion);
-  const ScreenPoint panel = h.buttonPoint("kilepeskerdes");
-  const ScreenPoint yes = h.buttonPoint("kilepigengomb");
-  const ScreenPoint no = h.buttonPoint("kilepnemgomb");
+  const ScreenPoint panel = h.buttonPoint(kLeavePanel);
+  const ScreenPoint yes = h.buttonPoint(kLeaveYes);
+  const ScreenPoint no = h.buttonPoint(kLeaveNo);
   EXPECT_LT(panel.y, yes.y);
   EXPECT_LT(yes.x, no.x);  // yes on the left
   EXPECT_EQ(yes.y, no.y);
@@ -48,7 +50,7 @@ TEST_F(Questions, EscOpensTheLeaveQuestionAboveItsYesAndNoTiles) {
   h.moveTo(h.cardPoint(12));
   h.pressLeft();
   h.frame();
-  EXPECT_EQ(card(12).turnState, "semmit");
+  EXPECT_EQ(card(12).turnState, kIdle);
   h.advanceClock(1.0);
   h.frame();
   EXPECT_EQ(g.elapsedSeconds, 2);
@@ -56,7 +58,7 @@ TEST_F(Questions, EscOpensTheLeaveQuestionAboveItsYesAndNoTiles) {
 
 TEST_F(Questions, NoAnswerByClickGoesOnPlayingAndEscStillHeldReopens) {
   h.pressKeyForOneFrame(platform::kKeyEscape);
-  h.click(h.buttonPoint("kilepnemgomb"));
+  h.click(h.buttonPoint(kLeaveNo));
   EXPECT_EQ(g.buttonCount, 0);
   EXPECT_EQ(g.screenState, kGameScreen);
 
@@ -78,7 +80,7 @@ TEST_F(Questions, YesAnswerLeavesWithEverythingReset) {
   h.frame();
   h.releaseKey(platform::kKeyEscape);
   const Handle strip = g.stripSprite;
-  h.click(h.buttonPoint("kilepigengomb"));
+  h.click(h.buttonPoint(kLeaveYes));
   EXPECT_EQ(g.screenState, kMainMenu);
   EXPECT_EQ(h.buttonNames(), kMainMenuButtons);
   EXPECT_EQ(g.cardCount, 0);
@@ -88,9 +90,9 @@ TEST_F(Questions, YesAnswerLeavesWithEverythingReset) {
   EXPECT_FALSE(h.engine().entityExists(strip));
   EXPECT_TRUE(h.engine().entityExists(g.titleSprite));
   // The next game starts with no card revealed.
-  h.click(h.buttonPoint("jatkezdgomb"));
+  h.click(h.buttonPoint(kStartButton));
   EXPECT_TRUE(allIdle());
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(card(i).faceState, "rejtve");
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(card(i).faceState, kHidden);
 }
 
 TEST_F(Questions, LeavingMidTurnLeavesNoTraceInTheNextDeal) {
@@ -102,7 +104,7 @@ TEST_F(Questions, LeavingMidTurnLeavesNoTraceInTheNextDeal) {
   h.releaseKey(platform::kKeyEscape);
   h.releaseKey(platform::kKeyI);
   EXPECT_EQ(g.screenState, kMainMenu);
-  h.click(h.buttonPoint("jatkezdgomb"));
+  h.click(h.buttonPoint(kStartButton));
   for (int i = 0; i < 20; ++i) {
     EXPECT_EQ(card(i).turnFrames, 0);
     EXPECT_EQ(card(i).faceSwapped, 0);
@@ -117,14 +119,14 @@ TEST_F(Questions, LeavingDuringAMismatchWaitCarriesTheWaitIntoTheNextGame) {
   h.pressKeyForOneFrame(platform::kKeyEscape);
   h.pressKeyForOneFrame(platform::kKeyI);
   EXPECT_EQ(g.mismatchWait, 1);
-  h.click(h.buttonPoint("jatkezdgomb"));
+  h.click(h.buttonPoint(kStartButton));
   pressCard(3);
-  EXPECT_EQ(card(3).turnState, "semmit");  // no card starts until the second is over
+  EXPECT_EQ(card(3).turnState, kIdle);  // no card starts until the second is over
   h.advanceClock(1.0);
   h.frame();
   EXPECT_EQ(g.mismatchWait, 0);
   pressCard(3);
-  EXPECT_EQ(card(3).turnState, "elfordul");
+  EXPECT_EQ(card(3).turnState, kTurning);
 }
 
 TEST_F(Questions, IAndNInOneFrameIsHandledFirst) {
@@ -182,9 +184,9 @@ TEST_F(Questions, NHeldThroughTheLeaveQuestionOnAnEmptyTableLeadsToTheMainMenu) 
 TEST_F(Questions, NoAnswerOfTheNewGameQuestionByClickLeaves) {
   clearTableButLastPair();
   sinkAway();
-  h.click(h.buttonPoint("ujjatekkerdes"));
+  h.click(h.buttonPoint(kNewGamePanel));
   EXPECT_EQ(h.buttonNames(), kNewGameQuestion);
-  h.click(h.buttonPoint("ujjateknemgomb"));
+  h.click(h.buttonPoint(kNewGameNo));
   EXPECT_EQ(g.screenState, kMainMenu);
   EXPECT_EQ(g.tries, 0);
   EXPECT_EQ(g.elapsedSeconds, 0);
@@ -221,7 +223,7 @@ TEST_F(Questions, AWholeGameToTheNewGameQuestionThenANewDealThenLeaving) {
   EXPECT_EQ(g.tries, 15);
 
   const Handle strip = g.stripSprite;
-  h.click(h.buttonPoint("ujjatekigengomb"));
+  h.click(h.buttonPoint(kNewGameYes));
   EXPECT_EQ(g.cardCount, 20);
   EXPECT_EQ(g.tries, 0);
   EXPECT_EQ(g.stripSprite, strip);  // the same strip goes on

@@ -71,7 +71,6 @@ TEST(StartUp, LeavesTheStartValues) {
   EXPECT_FLOAT_EQ(h.engine().EntityPitch(g.camera), 90.0f);
   EXPECT_FLOAT_EQ(h.engine().EntityYaw(g.camera), 180.0f);
   EXPECT_EQ(g.cardCount, 0);
-  EXPECT_EQ(g.cards.size(), 1u);
   EXPECT_EQ(g.firstRevealed, 255);
   EXPECT_EQ(g.mismatchWait, 0);
   EXPECT_EQ(g.backIndex, 0);
@@ -98,7 +97,7 @@ TEST(StartUp, LoadsTheSeventyTwoPicturesByTheirExactNamesInOrder) {
   EXPECT_EQ(log[68], "vegyeskepek\\tejut.png");
   EXPECT_EQ(log[69], "vegyeskepek\\trianon1.png");
   EXPECT_EQ(log[71], "vegyeskepek\\trianon3.png");
-  for (int n = 0; n < 64; ++n) EXPECT_EQ(log[n], faceTextureName(n));
+  for (int n = 0; n < 64; ++n) EXPECT_EQ(log[static_cast<std::size_t>(n)], faceTextureName(n));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "menu/main_menu.h"
 #include "test_support/headless_game.h"
 
 namespace {
@@ -12,9 +13,9 @@ std::vector<std::uint32_t> expectedStrip(const std::string& text) {
   std::vector<std::uint32_t> pixels(256 * 32, 0xFF960A00);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto& glyph = platform::kFont8x8[static_cast<unsigned char>(text[i])];
-    for (int row = 0; row < 8; ++row) {
-      for (int bit = 0; bit < 8; ++bit) {
-        const int x = 1 + 8 * static_cast<int>(i) + bit;
+    for (std::size_t row = 0; row < 8; ++row) {
+      for (std::size_t bit = 0; bit < 8; ++bit) {
+        const std::size_t x = 1 + 8 * i + bit;
         if (x < 256 && ((glyph[row] >> bit) & 1)) pixels[(4 + row) * 256 + x] = 0xFFFFFFFF;
       }
     }
@@ -44,7 +45,7 @@ class Strip : public ::testing::Test {
  protected:
   void SetUp() override {
     h.start();
-    h.click(h.buttonPoint("jatkezdgomb"));
+    h.click(h.buttonPoint(kStartButton));
   }
   std::vector<std::uint32_t> image() {
     const std::uint32_t* p = h.platform.imagePixels(h.game.stripImage);
@@ -89,7 +90,7 @@ TEST_F(Strip, LeavingRemovesTheSpriteAndTheNextGameStartsAFreshOneWithoutLeaking
   EXPECT_FALSE(h.engine().entityExists(firstSprite));
   EXPECT_EQ(h.game.elapsedSeconds, 0);
   const std::size_t textures = h.engine().textureCount();
-  h.click(h.buttonPoint("jatkezdgomb"));
+  h.click(h.buttonPoint(kStartButton));
   EXPECT_NE(h.game.stripSprite, firstSprite);
   EXPECT_TRUE(h.engine().entityExists(h.game.stripSprite));
   EXPECT_EQ(h.engine().liveEntityCount(), entitiesInGame);

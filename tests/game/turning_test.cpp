@@ -12,23 +12,23 @@ TEST_F(Play, TheKnownDealIsInPlace) {
 TEST_F(Play, OneTurnFrameByFrame) {
   const Handle back = g.currentBackTexture;
   pressCard(7);
-  EXPECT_EQ(card(7).turnState, "elfordul");
+  EXPECT_EQ(card(7).turnState, kTurning);
   EXPECT_EQ(card(7).turnFrames, 1);  // the first step comes in the frame of the click
   EXPECT_FLOAT_EQ(roll(7), 1.0f);
   h.frame(63);
   EXPECT_EQ(card(7).turnFrames, 64);
   EXPECT_EQ(h.engine().entityTexture(card(7).entity), back);
-  EXPECT_EQ(card(7).faceState, "rejtve");
+  EXPECT_EQ(card(7).faceState, kHidden);
   h.frame();
   EXPECT_FLOAT_EQ(roll(7), 65.0f);
   EXPECT_EQ(h.engine().entityTexture(card(7).entity), g.faceTextures[card(7).pairId]);
-  EXPECT_EQ(card(7).faceState, "felfedve");
+  EXPECT_EQ(card(7).faceState, kRevealed);
   EXPECT_EQ(card(7).faceSwapped, 1);
   h.frame(114);
   EXPECT_FLOAT_EQ(roll(7), 179.0f);
-  EXPECT_EQ(card(7).turnState, "elfordul");
+  EXPECT_EQ(card(7).turnState, kTurning);
   h.frame();
-  EXPECT_EQ(card(7).turnState, "semmit");
+  EXPECT_EQ(card(7).turnState, kIdle);
   EXPECT_EQ(roll(7), 180.0f);
   EXPECT_EQ(card(7).turnFrames, 0);
   EXPECT_EQ(card(7).faceSwapped, 0);
@@ -41,8 +41,8 @@ TEST_F(Play, AMatchCountsATrySinksBothAndRemovesThemBelowTheCamera) {
   turnCard(2);
   EXPECT_EQ(g.tries, 1);
   EXPECT_EQ(g.firstRevealed, 255);
-  EXPECT_EQ(card(1).turnState, "eltunik");
-  EXPECT_EQ(card(2).turnState, "eltunik");
+  EXPECT_EQ(card(1).turnState, kVanishing);
+  EXPECT_EQ(card(2).turnState, kVanishing);
   // The first card lies before the second: both take their first step in the next frame.
   EXPECT_FLOAT_EQ(h.engine().EntityY(card(1).entity), -1.0f);
   h.frame();
@@ -51,16 +51,12 @@ TEST_F(Play, AMatchCountsATrySinksBothAndRemovesThemBelowTheCamera) {
 
   const Handle first = card(1).entity;
   const Handle third = card(3).entity;
-  int frames = 1;
-  while (h.engine().entityExists(first) && frames < 5000) {
-    EXPECT_LE(5.0f - h.engine().EntityY(first), 25.0f + 0.011f);
-    h.frame();
-    ++frames;
-  }
+  const int frames =
+      1 + framesUntilRemoved(first, [&] { EXPECT_LE(5.0f - h.engine().EntityY(first), 25.0f + 0.011f); });
   EXPECT_NEAR(frames, 1900, 2);
   // Card 2 moved up into position 1 and was not visited again in that frame: it goes one frame later.
   EXPECT_EQ(g.cardCount, 19);
-  EXPECT_EQ(card(1).turnState, "eltunik");
+  EXPECT_EQ(card(1).turnState, kVanishing);
   h.frame();
   EXPECT_EQ(g.cardCount, 18);
   EXPECT_EQ(card(1).entity, third);
@@ -80,13 +76,7 @@ TEST_F(Play, TheRemovalDepthFollowsTheCamera) {
   h.frame();
   turnCard(3);
   turnCard(4);
-  const Handle sinking = card(3).entity;
-  int frames = 0;
-  while (h.engine().entityExists(sinking) && frames < 5000) {
-    h.frame();
-    ++frames;
-  }
-  EXPECT_NEAR(frames, 1800, 2);  // below y = -19 instead of -20
+  EXPECT_NEAR(framesUntilRemoved(card(3).entity), 1800, 2);  // below y = -19 instead of -20
 }
 
 TEST_F(Play, AMismatchWaitsOneSecondOnTheClockThenBothTurnBackTogether) {
@@ -95,8 +85,8 @@ TEST_F(Play, AMismatchWaitsOneSecondOnTheClockThenBothTurnBackTogether) {
   EXPECT_EQ(g.tries, 1);
   EXPECT_EQ(g.mismatchWait, 1);
   EXPECT_EQ(g.waitStart, h.backend.now);
-  EXPECT_EQ(card(0).turnState, "varakozik");
-  EXPECT_EQ(card(1).turnState, "varakozik");
+  EXPECT_EQ(card(0).turnState, kWaiting);
+  EXPECT_EQ(card(1).turnState, kWaiting);
   h.frame(1000);
   h.advanceClock(0.999);
   h.frame();
@@ -104,24 +94,24 @@ TEST_F(Play, AMismatchWaitsOneSecondOnTheClockThenBothTurnBackTogether) {
   h.advanceClock(0.001);
   h.frame();
   EXPECT_EQ(g.mismatchWait, 0);
-  EXPECT_EQ(card(0).turnState, "varakozik");  // released in the next frame
+  EXPECT_EQ(card(0).turnState, kWaiting);  // released in the next frame
   h.frame();
-  EXPECT_EQ(card(0).turnState, "elfordul");
-  EXPECT_EQ(card(1).turnState, "elfordul");
+  EXPECT_EQ(card(0).turnState, kTurning);
+  EXPECT_EQ(card(1).turnState, kTurning);
   h.frame(64);
   EXPECT_FLOAT_EQ(roll(0), 244.0f);
-  EXPECT_EQ(card(0).faceState, "felfedve");
+  EXPECT_EQ(card(0).faceState, kRevealed);
   h.frame();
-  EXPECT_EQ(card(0).faceState, "rejtve");
+  EXPECT_EQ(card(0).faceState, kHidden);
   EXPECT_EQ(h.engine().entityTexture(card(0).entity), g.currentBackTexture);
   h.frame(114);
-  EXPECT_EQ(card(0).turnState, "elfordul");
-  EXPECT_EQ(card(1).turnState, "elfordul");
+  EXPECT_EQ(card(0).turnState, kTurning);
+  EXPECT_EQ(card(1).turnState, kTurning);
   h.frame();
   EXPECT_TRUE(allIdle());
   EXPECT_EQ(roll(0), 0.0f);
   EXPECT_EQ(roll(1), 0.0f);
-  EXPECT_EQ(card(1).faceState, "rejtve");
+  EXPECT_EQ(card(1).faceState, kHidden);
   EXPECT_EQ(g.tries, 1);
 }
 
@@ -131,8 +121,8 @@ TEST_F(Play, ClicksThatMustBeDroppedLeaveNoTrace) {
   h.frame(10);
   pressCard(6);
   h.frame(200);
-  EXPECT_EQ(card(6).turnState, "semmit");
-  EXPECT_EQ(card(6).faceState, "rejtve");
+  EXPECT_EQ(card(6).turnState, kIdle);
+  EXPECT_EQ(card(6).faceState, kHidden);
   EXPECT_EQ(g.firstRevealed, 5);
 
   // On the face-up first card.
@@ -148,17 +138,17 @@ TEST_F(Play, ClicksThatMustBeDroppedLeaveNoTrace) {
   h.moveTo(h.cardPoint(8));
   h.frame(200);
   h.releaseLeft();
-  EXPECT_EQ(card(8).faceState, "rejtve");
+  EXPECT_EQ(card(8).faceState, kHidden);
   EXPECT_EQ(g.mismatchWait, 1);
 
   // During the mismatch wait.
   pressCard(9);
   h.frame(5);
-  EXPECT_EQ(card(9).turnState, "semmit");
+  EXPECT_EQ(card(9).turnState, kIdle);
   h.advanceClock(1.0);
   h.frame(400);
   EXPECT_TRUE(allIdle());
-  EXPECT_EQ(card(9).faceState, "rejtve");
+  EXPECT_EQ(card(9).faceState, kHidden);
 
   // During a sinking.
   turnCard(1);
@@ -166,8 +156,8 @@ TEST_F(Play, ClicksThatMustBeDroppedLeaveNoTrace) {
   h.frame(5);
   pressCard(10);
   h.frame(300);
-  EXPECT_EQ(card(10).turnState, "semmit");
-  EXPECT_EQ(card(10).faceState, "rejtve");
+  EXPECT_EQ(card(10).turnState, kIdle);
+  EXPECT_EQ(card(10).faceState, kHidden);
 }
 
 }  // namespace

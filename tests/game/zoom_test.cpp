@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
+#include <ostream>
 #include <vector>
 
+#include "menu/main_menu.h"
 #include "test_support/headless_game.h"
 
 namespace {
@@ -12,7 +14,7 @@ class Zoom : public ::testing::Test {
  protected:
   void SetUp() override {
     h.start();
-    h.click(h.buttonPoint("jatkezdgomb"));
+    h.click(h.buttonPoint(kStartButton));
     h.moveTo({512, 20});  // in range, over no card
   }
   float distance() { return h.engine().EntityDistance(h.game.camera, h.game.pivot); }
@@ -26,37 +28,35 @@ class Zoom : public ::testing::Test {
   HeadlessGame h;
 };
 
-TEST_F(Zoom, StepsAndBounds) {
-  struct Case {
-    const char* what;
-    std::vector<int> units;
-    float distance;
-    int lastWheel;
-  };
-  const std::vector<Case> cases{
-      {"away from the user at the start does nothing", {1}, 5.0f, 0},
-      {"towards the user moves back half a unit each", {-1, -1, -1}, 6.5f, -3},
-      {"ten back reach 10, the eleventh is refused", std::vector<int>(11, -1), 10.0f, -10},
-      {"three refused forward units must be cancelled first", {1, 1, 1, -1, -1, -1}, 5.0f, 0},
-      {"the fourth unit back after three refused ones moves", {1, 1, 1, -1, -1, -1, -1}, 5.5f, -1},
-      {"back and forth", {-1, -1, 1}, 5.5f, -1},
-      {"a large step is taken whole past the bound", {-1, -1, -1, -1, -1, -1, -1, -1, -1, -4}, 11.5f, -13},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    HeadlessGame fresh;
-    fresh.start();
-    fresh.click(fresh.buttonPoint("jatkezdgomb"));
-    fresh.moveTo({512, 20});
-    for (int u : c.units) {
-      fresh.rollWheel(u);
-      fresh.frame();
-    }
-    EXPECT_NEAR(fresh.engine().EntityDistance(fresh.game.camera, fresh.game.pivot), c.distance, 1e-4);
-    EXPECT_EQ(fresh.game.lastWheel, c.lastWheel);
-    EXPECT_NEAR(fresh.engine().EntityPitch(fresh.game.camera), 90.0f, 1e-3);  // still aimed at the pivot
-  }
+struct StepCase {
+  const char* what;
+  std::vector<int> units;
+  float distance;
+  int lastWheel;
+};
+
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.what; }
+
+const StepCase kStepCases[] = {
+    {"away from the user at the start does nothing", {1}, 5.0f, 0},
+    {"towards the user moves back half a unit each", {-1, -1, -1}, 6.5f, -3},
+    {"ten back reach 10, the eleventh is refused", std::vector<int>(11, -1), 10.0f, -10},
+    {"three refused forward units must be cancelled first", {1, 1, 1, -1, -1, -1}, 5.0f, 0},
+    {"the fourth unit back after three refused ones moves", {1, 1, 1, -1, -1, -1, -1}, 5.5f, -1},
+    {"back and forth", {-1, -1, 1}, 5.5f, -1},
+    {"a large step is taken whole past the bound", {-1, -1, -1, -1, -1, -1, -1, -1, -1, -4}, 11.5f, -13},
+};
+
+class ZoomSteps : public Zoom, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(ZoomSteps, StepsAndBounds) {
+  roll(GetParam().units);
+  EXPECT_NEAR(distance(), GetParam().distance, 1e-4);
+  EXPECT_EQ(h.game.lastWheel, GetParam().lastWheel);
+  EXPECT_NEAR(h.engine().EntityPitch(h.game.camera), 90.0f, 1e-3);  // still aimed at the pivot
 }
+
+INSTANTIATE_TEST_SUITE_P(Wheel, ZoomSteps, ::testing::ValuesIn(kStepCases));
 
 TEST(ZoomFromTheMenu, FourUnitsBackInTheMenuAreTakenWholeInTheFirstGameFrame) {
   HeadlessGame h;
@@ -65,7 +65,7 @@ TEST(ZoomFromTheMenu, FourUnitsBackInTheMenuAreTakenWholeInTheFirstGameFrame) {
   h.rollWheel(-4);
   h.frame(3);
   EXPECT_FLOAT_EQ(h.engine().EntityY(h.game.camera), 5.0f);  // the menu does not zoom
-  h.click(h.buttonPoint("jatkezdgomb"));
+  h.click(h.buttonPoint(kStartButton));
   // The press frame dealt the cards; the release frame is the first game frame.
   EXPECT_NEAR(h.engine().EntityDistance(h.game.camera, h.game.pivot), 7.0f, 1e-4);
   EXPECT_EQ(h.game.lastWheel, -4);
@@ -101,7 +101,7 @@ TEST_F(Zoom, TheZoomStaysInTheMenusAndTheNextGame) {
   h.pressKeyForOneFrame(platform::kKeyI);
   ASSERT_EQ(h.game.screenState, kMainMenu);
   EXPECT_NEAR(distance(), 6.0f, 1e-4);
-  h.click(h.buttonPoint("jatkezdgomb"));
+  h.click(h.buttonPoint(kStartButton));
   EXPECT_NEAR(distance(), 6.0f, 1e-4);
 }
 

@@ -63,6 +63,9 @@ platform::DecodedPicture decode(const std::string& name) {
   return picture;
 }
 
+// Where pixel (x, y) lies in a picture `width` wide, rows top first.
+std::size_t pixelAt(int width, int x, int y) { return static_cast<std::size_t>(y * width + x); }
+
 double channel(std::uint32_t argb, int shift) { return double((argb >> shift) & 0xff) / 255.0; }
 
 double luminance(std::uint32_t argb) {
@@ -71,12 +74,12 @@ double luminance(std::uint32_t argb) {
 
 // The picture averaged down to side x side cells, RGB per cell.
 std::vector<double> thumbnail(const platform::DecodedPicture& p, int side) {
-  std::vector<double> out(std::size_t(side) * side * 3);
+  std::vector<double> out(static_cast<std::size_t>(side * side * 3));
   const int cw = p.width / side, ch = p.height / side;
   for (int y = 0; y < side * ch; ++y)
     for (int x = 0; x < side * cw; ++x) {
-      const std::uint32_t px = p.pixels[std::size_t(y) * p.width + x];
-      double* cell = &out[(std::size_t(y / ch) * side + x / cw) * 3];
+      const std::uint32_t px = p.pixels[pixelAt(p.width, x, y)];
+      double* cell = &out[static_cast<std::size_t>(((y / ch) * side + x / cw) * 3)];
       for (int c = 0; c < 3; ++c) cell[c] += channel(px, 16 - 8 * c) / (cw * ch);
     }
   return out;
@@ -147,9 +150,9 @@ bool writePng(const fs::path& path, const platform::DecodedPicture& picture, int
   png_write_info(png, info);
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
-      const std::uint32_t px = picture.pixels[std::size_t(y) * picture.width + x];
+      const std::uint32_t px = picture.pixels[pixelAt(picture.width, x, y)];
       for (int c = 0; c < 4; ++c)
-        row[std::size_t(x) * 4 + c] = std::uint8_t(px >> (c == 3 ? 24 : 16 - 8 * c));
+        row[static_cast<std::size_t>(x * 4 + c)] = std::uint8_t(px >> (c == 3 ? 24 : 16 - 8 * c));
     }
     png_write_row(png, row.data());
   }
@@ -246,7 +249,7 @@ TEST_F(FreshPictures, ToleranceTellsDriftFromChange) {
       {"a 20x40 patch inverted, 0.6% of the pixels",
        [](platform::DecodedPicture& p) {
          for (int y = 100; y < 140; ++y)
-           for (int x = 200; x < 220; ++x) p.pixels[std::size_t(y) * p.width + x] ^= 0x00ffffffu;
+           for (int x = 200; x < 220; ++x) p.pixels[pixelAt(p.width, x, y)] ^= 0x00ffffffu;
        },
        false},
       {"another button's picture",
@@ -312,8 +315,8 @@ TEST(PictureSet, NoTwoCoatsOfArmsLookAlike) {
   std::vector<std::vector<double>> thumbs;
   for (int i = 0; i < 64; ++i)
     thumbs.push_back(thumbnail(decode("cimerek/vm" + std::to_string(i) + ".bmp"), 16));
-  for (int i = 0; i < 64; ++i)
-    for (int j = 0; j < i; ++j) {
+  for (std::size_t i = 0; i < 64; ++i)
+    for (std::size_t j = 0; j < i; ++j) {
       double diff = 0;
       for (std::size_t k = 0; k < thumbs[i].size(); ++k) diff += std::abs(thumbs[i][k] - thumbs[j][k]);
       diff /= double(thumbs[i].size());

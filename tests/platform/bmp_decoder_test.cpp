@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -75,11 +76,12 @@ TEST(BmpDecoder, EveryHeaderLayoutShowsItsPixelsInEitherRowOrder) {
 }
 
 TEST(BmpDecoder, PaletteDepthsWithFullShortAndOverLongPalettes) {
-  for (std::uint16_t bits : {1, 2, 4, 8}) {
+  for (const std::uint16_t bits : std::array<std::uint16_t, 4>{1, 2, 4, 8}) {
     const std::size_t depthEntries = std::size_t{1} << bits;
     // 5x3: rows of 1, 2 and 4 bits end inside a byte; every index the depth has shows up.
     std::vector<std::uint32_t> indexes;
-    for (std::uint32_t i = 0; i < 15; ++i) indexes.push_back((i * 7 + (bits == 8 ? 200 : 0)) % depthEntries);
+    for (std::uint32_t i = 0; i < 15; ++i)
+      indexes.push_back(static_cast<std::uint32_t>((i * 7 + (bits == 8 ? 200 : 0)) % depthEntries));
     const struct {
       const char* name;
       std::size_t written;    // entries in the file

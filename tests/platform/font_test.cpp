@@ -38,14 +38,14 @@ TEST(Font8x8, LeftmostPixelIsTheLowestBit) {
 TEST(Font8x8, BlanksAndSpaceAreEmptyAndEveryOtherGlyphIsDrawn) {
   for (int code = 0; code < 256; ++code) {
     const bool blank = code == 0 || code == ' ' || code == 0xFF;
-    const Glyph& glyph = platform::kFont8x8[code];
+    const Glyph& glyph = platform::kFont8x8[static_cast<std::size_t>(code)];
     EXPECT_EQ(glyph == Glyph{}, blank) << "code " << code << "\n" << picture(glyph);
   }
 }
 
 TEST(Font8x8, CodesWithDifferentShapesHaveDifferentGlyphs) {
   // Single and double box lines, arrows and triangles, and the Greek and maths row differ in code page 437.
-  const std::pair<int, int> distinct[] = {
+  const std::pair<std::size_t, std::size_t> distinct[] = {
       {0xB3, 0xBA}, {0xC4, 0xCD}, {0xDA, 0xC9}, {0xDA, 0xD5}, {0xDA, 0xD6}, {0xC5, 0xCE},
       {0x18, 0x1E}, {0x19, 0x1F}, {0x10, 0x1A}, {0x11, 0x1B}, {0xA9, 0xAA}, {0xE1, 0xE0},
       {0xE4, 0xCA}, {0xF0, 0x3D}, {0xEF, 'n'},  {0xE6, 'u'},

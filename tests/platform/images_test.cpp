@@ -26,7 +26,8 @@ Pixels expectedText(int width, int height, int x, int y, const std::string& text
       const std::size_t index = static_cast<std::size_t>(dx / 8);
       if (index >= text.size()) continue;
       const auto glyph = platform::kFont8x8[static_cast<unsigned char>(text[index])];
-      if ((glyph[row] >> (dx % 8)) & 1) out[static_cast<std::size_t>(py * width + px)] = kWhite;
+      if ((glyph[static_cast<std::size_t>(row)] >> (dx % 8)) & 1)
+        out[static_cast<std::size_t>(py * width + px)] = kWhite;
     }
   }
   return out;

@@ -185,7 +185,7 @@ TEST(DecodePicture, SidesUpToTheLimitPassAndOneMoreIsRefused) {
 // A valid file's header with its width and height overwritten.
 Bytes withBmpSize(std::int32_t width, std::int32_t height) {
   Bytes file = makeBmp(3, 2, kRgb, BmpLayout::BottomUp);
-  for (int i = 0; i < 4; ++i) {
+  for (std::size_t i = 0; i < 4; ++i) {
     file[18 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(width) >> (8 * i));
     file[22 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(height) >> (8 * i));
   }
@@ -193,12 +193,12 @@ Bytes withBmpSize(std::int32_t width, std::int32_t height) {
 }
 Bytes withPngSize(std::uint32_t width, std::uint32_t height) {
   Bytes file = makePng(3, 2, kArgb, true);
-  for (int i = 0; i < 4; ++i) {
+  for (std::size_t i = 0; i < 4; ++i) {
     file[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
     file[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
   }
   const std::uint32_t crc = crc32(file.data() + 12, 4 + 13);  // a sound CRC, so only the size is wrong
-  for (int i = 0; i < 4; ++i) file[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+  for (std::size_t i = 0; i < 4; ++i) file[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
   return file;
 }
 
@@ -484,11 +484,13 @@ TEST(DecodePicture, EveryLayoutOfTheHandMadeSeedsShowsItsPattern) {
       {"png-palette1.png", palette(2, opaqueEntry)},
       {"png-palette2-interlaced.png", palette(4, opaqueEntry)},
       {"png-palette4-alpha.png",
-       palette(16,
-               [](int i) {
-                 return i < 4 ? std::array<std::uint32_t, 4>{0, 128, 255, 7}[i] : 0xFFu;
-               })},
-      {"png-palette8-alpha.png", palette(256, [](int i) { return i < 13 ? 20u * i : 0xFFu; })},
+       palette(
+           16,
+           [](int i) {
+             return i < 4 ? std::array<std::uint32_t, 4>{0, 128, 255, 7}[static_cast<std::size_t>(i)] : 0xFFu;
+           })},
+      {"png-palette8-alpha.png",
+       palette(256, [](int i) { return i < 13 ? 20u * static_cast<std::uint32_t>(i) : 0xFFu; })},
       {"bmp-argb32.bmp", translucent},
       {"bmp-v5-argb32.bmp", translucent},
       {"bmp-rgb24.bmp", colour},

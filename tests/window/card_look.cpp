@@ -21,7 +21,7 @@ Signature signatureOf(const Image& screen, Box box) {
     const int y0 = box.y + gy * box.h / kGrid, y1 = box.y + (gy + 1) * box.h / kGrid;
     for (int gx = 0; gx < kGrid; ++gx) {
       const int x0 = box.x + gx * box.w / kGrid, x1 = box.x + (gx + 1) * box.w / kGrid;
-      s.cells[gy * kGrid + gx] = screen.mean({x0, y0, x1 - x0, y1 - y0});
+      s.cells[static_cast<std::size_t>(gy * kGrid + gx)] = screen.mean({x0, y0, x1 - x0, y1 - y0});
     }
   }
   return s;

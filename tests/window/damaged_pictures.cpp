@@ -74,7 +74,7 @@ void claimBmpSize(const fs::path& file, std::int32_t width, std::int32_t height)
   // BITMAPINFOHEADER: width at offset 18, height at 22, both little-endian.
   if (bytes.size() < 26 || bytes[0] != 'B' || bytes[1] != 'M')
     throw std::runtime_error(file.string() + " is no BMP");
-  for (int i = 0; i < 4; ++i) {
+  for (std::size_t i = 0; i < 4; ++i) {
     bytes[18 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(width) >> (8 * i));
     bytes[22 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(height) >> (8 * i));
   }

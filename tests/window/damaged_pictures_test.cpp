@@ -161,7 +161,7 @@ TEST_P(DamagedPictures, StandInsShowAndTheGameStillPlays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, DamagedPictures, testing::ValuesIn(kDamages),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& instance) { return instance.param.name; });
 
 }  // namespace
 }  // namespace window_test

@@ -20,8 +20,6 @@ std::string currentTestName() {
   return info == nullptr ? "outside-test" : std::string(info->test_suite_name()) + "." + info->name();
 }
 
-void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
 }  // namespace
 
 GameSession::GameSession(int screenWidth, int screenHeight, const GameLaunch& launch)
@@ -69,8 +67,11 @@ testing::AssertionResult GameSession::waitForWindow() {
     return x_->hasFocus(window_);
   });
   if (!focused) return focused;
-  pause(500);
-  return testing::AssertionSuccess();
+  // The game learns of the focus about 200 ms later and shows nothing when it does: a picture that has held
+  // still for half a second since the focus came is the sign that it can have.
+  Image settled;
+  return waitForStill("the window's picture to settle after it took the focus", settled, {},
+                      {0, 0, 1024, 768}, std::chrono::milliseconds(500));
 }
 
 void GameSession::click(int x, int y) {

@@ -29,12 +29,12 @@ Box unite(Box a, Box b) {
 Box boxAround(int cx, int cy, int side) { return {cx - side / 2, cy - side / 2, side, side}; }
 
 Rgb Image::at(int x, int y) const {
-  const std::size_t i = 3u * (static_cast<std::size_t>(y) * width_ + x);
+  const std::size_t i = offset(x, y);
   return {rgb_[i], rgb_[i + 1], rgb_[i + 2]};
 }
 
 void Image::set(int x, int y, Rgb colour) {
-  const std::size_t i = 3u * (static_cast<std::size_t>(y) * width_ + x);
+  const std::size_t i = offset(x, y);
   rgb_[i] = static_cast<std::uint8_t>(colour.r);
   rgb_[i + 1] = static_cast<std::uint8_t>(colour.g);
   rgb_[i + 2] = static_cast<std::uint8_t>(colour.b);
@@ -76,11 +76,11 @@ bool Image::savePng(const std::string& path) const {
     return false;
   }
   png_init_io(png, file.get());
-  png_set_IHDR(png, info, width_, height_, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < height_; ++y) {
-    png_write_row(png, const_cast<png_bytep>(rgb_.data() + 3u * static_cast<std::size_t>(y) * width_));
+    png_write_row(png, const_cast<png_bytep>(rgb_.data() + offset(0, y)));
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);

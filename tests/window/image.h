@@ -1,6 +1,7 @@
 // An RGB screenshot in memory, its sub-regions and PNG output.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,7 +31,10 @@ Box boxAround(int cx, int cy, int side);
 class Image {
  public:
   Image() = default;
-  Image(int width, int height) : width_(width), height_(height), rgb_(3u * width * height) {}
+  Image(int width, int height)
+      : width_(width),
+        height_(height),
+        rgb_(3u * static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -47,6 +51,12 @@ class Image {
   bool savePng(const std::string& path) const;
 
  private:
+  // Where the pixel's red byte lies in rgb_.
+  std::size_t offset(int x, int y) const {
+    return 3u *
+           (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x));
+  }
+
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint8_t> rgb_;

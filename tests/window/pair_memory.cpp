@@ -11,22 +11,24 @@ bool PairMemory::anyLeft() const {
 
 std::optional<std::pair<int, int>> PairMemory::knownPair() const {
   for (int p = 0; p < kCards; ++p) {
-    if (!present_[p] || !seen_[p]) continue;
-    if (auto q = knownMatch(*seen_[p], p)) return std::pair{p, *q};
+    if (!present_[cardSlot(p)] || !seen_[cardSlot(p)]) continue;
+    if (auto q = knownMatch(*seen_[cardSlot(p)], p)) return std::pair{p, *q};
   }
   return std::nullopt;
 }
 
 std::optional<int> PairMemory::knownMatch(const Signature& s, int other) const {
   for (int p = 0; p < kCards; ++p) {
-    if (p != other && present_[p] && seen_[p] && distance(*seen_[p], s) < kSamePicture) return p;
+    if (p != other && present_[cardSlot(p)] && seen_[cardSlot(p)] &&
+        distance(*seen_[cardSlot(p)], s) < kSamePicture)
+      return p;
   }
   return std::nullopt;
 }
 
 std::optional<int> PairMemory::unseen(int other) const {
   for (int p = 0; p < kCards; ++p) {
-    if (p != other && present_[p] && !seen_[p]) return p;
+    if (p != other && present_[cardSlot(p)] && !seen_[cardSlot(p)]) return p;
   }
   return std::nullopt;
 }

@@ -15,8 +15,8 @@ class PairMemory {
   PairMemory() { present_.fill(true); }
 
   bool anyLeft() const;
-  void remove(int p) { present_[p] = false; }
-  void remember(int p, const Signature& s) { seen_[p] = s; }
+  void remove(int p) { present_[cardSlot(p)] = false; }
+  void remember(int p, const Signature& s) { seen_[cardSlot(p)] = s; }
 
   // Two cards on the table already seen showing the same picture.
   std::optional<std::pair<int, int>> knownPair() const;

@@ -36,14 +36,14 @@ testing::AssertionResult Player::waitForFreshDeal(const std::string& when) {
     if (!watch.feed(game_.shot(cardsRegion()))) return false;
     for (int p = 0; p < kCards; ++p) {
       if (showsFace(watch.latest(), p)) return false;
-      backs[p] = signatureOf(watch.latest(), cardMiddle(p));
-      if (distance(backs[p], backs[0]) >= kSamePicture) return false;
+      backs[cardSlot(p)] = signatureOf(watch.latest(), cardMiddle(p));
+      if (distance(backs[cardSlot(p)], backs[0]) >= kSamePicture) return false;
     }
     return true;
   });
   if (!dealt) return dealt;
   for (int p = 0; backs_ && p < kCards; ++p) {
-    if (distance(backs[p], (*backs_)[p]) >= kSamePicture) {
+    if (distance(backs[cardSlot(p)], (*backs_)[cardSlot(p)]) >= kSamePicture) {
       return testing::AssertionFailure()
              << cardName(p) << " " << when << " shows another back than at the start";
     }
@@ -136,7 +136,7 @@ testing::AssertionResult Player::turnSecond(int first, int second, const Signatu
 }
 
 bool Player::showsBack(const Image& s, int p) const {
-  return distance(signatureOf(s, cardMiddle(p)), (*backs_)[p]) < kSamePicture;
+  return distance(signatureOf(s, cardMiddle(p)), (*backs_)[cardSlot(p)]) < kSamePicture;
 }
 
 testing::AssertionResult Player::waitUntilTurnedBack(int first, int second) {

@@ -1,6 +1,8 @@
 // Where the game's things show in the 1024x768 client area, from the straight-down camera at height 5.
 #pragma once
 
+#include <cstddef>
+
 #include "test_support/view.h"
 
 namespace window_test {
@@ -19,6 +21,8 @@ constexpr Point project(double x, double y, double z) {
 }
 
 inline constexpr int kCards = 20;
+// Card p's place in an array of kCards.
+inline constexpr std::size_t cardSlot(int p) { return static_cast<std::size_t>(p); }
 inline constexpr double kCardTop = -0.9;  // top faces of cards and menu buttons
 
 // Card p with its top face at height `top`: five to a row, card 0 at the bottom right, card 19 at the top

@@ -20,6 +20,11 @@ constexpr double kRedGreen = 10.0;  // the strip colour's green; text is white
 
 using Strip = std::array<std::array<double, kStripWidth>, kStripHeight>;
 
+double& cell(Strip& s, int x, int y) { return s[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]; }
+double cell(const Strip& s, int x, int y) {
+  return s[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+}
+
 bool isStripRed(Rgb p) { return p.r >= 110 && p.r <= 190 && p.g <= 50 && p.b <= 40; }
 
 // Green channel of the strip image with `text` drawn as the game draws it.
@@ -31,7 +36,8 @@ Strip drawStrip(const std::string& text) {
     for (int gy = 0; gy < 8; ++gy) {
       for (int gx = 0; gx < 8; ++gx) {
         const int x = kTextX + 8 * static_cast<int>(i) + gx;
-        if (((glyph[gy] >> gx) & 1) != 0 && x < kStripWidth) s[kTextY + gy][x] = 255.0;
+        if (((glyph[static_cast<std::size_t>(gy)] >> gx) & 1) != 0 && x < kStripWidth)
+          cell(s, x, kTextY + gy) = 255.0;
       }
     }
   }
@@ -45,8 +51,8 @@ double sample(const Strip& s, double u, double v) {
   const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
   const int x1 = std::min(x0 + 1, kStripWidth - 1), y1 = std::min(y0 + 1, kStripHeight - 1);
   const double fx = x - x0, fy = y - y0;
-  const double top = s[y0][x0] * (1 - fx) + s[y0][x1] * fx;
-  const double bottom = s[y1][x0] * (1 - fx) + s[y1][x1] * fx;
+  const double top = cell(s, x0, y0) * (1 - fx) + cell(s, x1, y0) * fx;
+  const double bottom = cell(s, x0, y1) * (1 - fx) + cell(s, x1, y1) * fx;
   return top * (1 - fy) + bottom * fy;
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <thread>
 
 #include "game_session.h"
 #include "menu_look.h"
@@ -42,9 +41,9 @@ TEST_P(WindowPlacement, ClientAreaIs1024x768AtItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,
                          testing::Values(Placement{1024, 768, 0, 0}, Placement{1280, 1024, 128, 128}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.screenWidth) + "x" +
-                                  std::to_string(info.param.screenHeight);
+                         [](const auto& instance) {
+                           return std::to_string(instance.param.screenWidth) + "x" +
+                                  std::to_string(instance.param.screenHeight);
                          });
 
 TEST(GameWindow, CloseRequestIsIgnored) {
@@ -53,15 +52,15 @@ TEST(GameWindow, CloseRequestIsIgnored) {
   ASSERT_TRUE(waitForMainMenu(game));
   const Image before = game.shot();
   game.x().sendDeleteRequest(game.window());
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  ASSERT_TRUE(game.running()) << "the game ended on a close request";
-  // Still drawing and still answering: the start button deals the cards.
+  // The request comes before the click, so a game that acted on it would end without dealing: the wait
+  // below fails then, naming the exit. Still drawing and still answering, the start button deals the cards.
   game.click(kStartButton.x, kStartButton.y);
-  EXPECT_TRUE(game.waitFor("the screen to change after clicking start", Seconds(60), [&] {
-    const Image now = game.shot();
-    return !now.empty() && !now.sameIn(before, {0, 0, 1024, 768});
-  }));
-  EXPECT_TRUE(game.running());
+  ASSERT_TRUE(
+      game.waitFor("the screen to change after the close request and a click on start", Seconds(60), [&] {
+        const Image now = game.shot();
+        return !now.empty() && !now.sameIn(before, {0, 0, 1024, 768});
+      }));
+  EXPECT_TRUE(game.running()) << "the game ended on a close request";
 }
 
 TEST(GameWindow, HoldingKInTheMainMenuEndsTheGameWithStatus0) {

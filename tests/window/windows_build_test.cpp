@@ -2,10 +2,8 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "card_look.h"
@@ -55,14 +53,14 @@ TEST_F(WindowsBuild, PlaysFromItsUnpackedZip) {
   const Image menu = game.shot();
   game.save(menu, "main-menu");
   expectMainMenuLook(menu);
-  // The close box reaches the program as Windows' close message, which it ignores as on Linux.
+  // The close box reaches the program as Windows' close message, which it ignores as on Linux. The message
+  // comes before the click, so a program that acted on it would end without dealing, failing the wait.
   game.x().sendDeleteRequest(game.window());
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  ASSERT_TRUE(game.running()) << "the game ended on a close request";
 
   game.click(kStartButton.x, kStartButton.y);
   Player player(game);
   ASSERT_TRUE(player.waitForFreshDeal("after start"));
+  ASSERT_TRUE(game.running()) << "the game ended on a close request";
   Signature face;
   ASSERT_TRUE(player.turnFirst(7, face));
   game.save(game.shot(), "card-turned");

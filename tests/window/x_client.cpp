@@ -132,7 +132,8 @@ Image XClient::capture(Window window, std::optional<Box> part) {
   const int x0 = std::max(want.x, 0), y0 = std::max(want.y, 0);
   const int x1 = std::min(want.x + want.w, a.width), y1 = std::min(want.y + want.h, a.height);
   if (x1 <= x0 || y1 <= y0) return out;
-  XImage* shot = XGetImage(display_, window, x0, y0, x1 - x0, y1 - y0, AllPlanes, ZPixmap);
+  XImage* shot = XGetImage(display_, window, x0, y0, static_cast<unsigned>(x1 - x0),
+                           static_cast<unsigned>(y1 - y0), AllPlanes, ZPixmap);
   if (shot == nullptr) return {};
   // Xvfb at depth 24 uses 0xRRGGBB masks.
   const unsigned long redMask = shot->red_mask, greenMask = shot->green_mask, blueMask = shot->blue_mask;

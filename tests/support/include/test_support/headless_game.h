@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "shell/frame_loop.h"
+#include "test_support/null_renderer.h"
 #include "test_support/view.h"
 
 struct ScreenPoint {
@@ -20,8 +22,10 @@ struct ScreenPoint {
 class HeadlessGame {
  public:
   // decoder may be empty: every picture is then the engine's placeholder, which the logic never notices.
+  // Every frame is built as for the window and handed to a renderer that draws nothing.
   explicit HeadlessGame(engine::PictureDecoder decoder = {}, std::string pictureRoot = "")
-      : engine_({std::move(decoder), std::move(pictureRoot), {}}), game(engine_, platform) {
+      : engine_({std::move(decoder), std::move(pictureRoot), test_support::nullRendererFactory()}),
+        game(engine_, platform) {
     platform::InputState& in = platform.input();
     in.focus = true;
     in.inside = true;
@@ -62,20 +66,22 @@ class HeadlessGame {
   }
   // The button with this name, found in the live list; its top face is 0.1 above its centre.
   ScreenPoint buttonPoint(const std::string& name) const {
-    for (int i = 0; i < game.buttonCount; ++i) {
+    for (std::size_t i = 0; i < game.buttonCount; ++i) {
       if (game.buttons[i].name == name) return projectEntity(game.buttons[i].entity, 0.1f);
     }
     return {-1000, -1000};
   }
-  ScreenPoint cardPoint(int position) const { return projectEntity(game.cards[position].entity, 0.1f); }
+  ScreenPoint cardPoint(int position) const {
+    return projectEntity(game.cards[static_cast<std::size_t>(position)].entity, 0.1f);
+  }
 
   void holdKey(int scancode) {
-    backend.held[scancode] = true;
-    platform.input().keys[scancode] = true;
+    backend.held[static_cast<std::size_t>(scancode)] = true;
+    platform.input().keys[static_cast<std::size_t>(scancode)] = true;
   }
   void releaseKey(int scancode) {
-    backend.held[scancode] = false;
-    platform.input().keys[scancode] = false;
+    backend.held[static_cast<std::size_t>(scancode)] = false;
+    platform.input().keys[static_cast<std::size_t>(scancode)] = false;
   }
   void pressKeyForOneFrame(int scancode) {
     holdKey(scancode);
@@ -87,7 +93,7 @@ class HeadlessGame {
 
   std::vector<std::string> buttonNames() const {
     std::vector<std::string> names;
-    for (int i = 0; i < game.buttonCount; ++i) names.push_back(game.buttons[i].name);
+    for (std::size_t i = 0; i < game.buttonCount; ++i) names.push_back(game.buttons[i].name);
     return names;
   }
 

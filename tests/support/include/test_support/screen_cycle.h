@@ -1,16 +1,19 @@
 // One round through every screen by clicks and keys, shared by the soak test and the soak benchmark.
 #pragma once
 
+#include "menu/main_menu.h"
+#include "menu/questions.h"
+#include "menu/settings_screen.h"
 #include "test_support/headless_game.h"
 
 // Main menu -> settings (both choices stepped) -> main menu -> game (a card turned) -> leave.
 inline void oneCycle(HeadlessGame& h) {
-  h.click(h.buttonPoint("beallitgomb"));
-  h.click(h.buttonPoint("kepernyohtgomb"));
-  h.click(h.buttonPoint("laphtgomb"));
-  h.click(h.buttonPoint("visszagomb"));
-  h.click(h.buttonPoint("jatkezdgomb"));
+  h.click(h.buttonPoint(kSettingsButton));
+  h.click(h.buttonPoint(kBackdropButton));
+  h.click(h.buttonPoint(kCardBackButton));
+  h.click(h.buttonPoint(kBackButton));
+  h.click(h.buttonPoint(kStartButton));
   h.click(h.cardPoint(3));
   h.pressKeyForOneFrame(platform::kKeyEscape);
-  h.click(h.buttonPoint("kilepigengomb"));
+  h.click(h.buttonPoint(kLeaveYes));
 }
