@@ -82,12 +82,12 @@ std::u32string decodeUtf8(const std::string& text) {
                       : (lead >> 3) == 0x1E ? 3
                                             : -1;
     if (extra < 0) throw std::invalid_argument("malformed UTF-8");
-    char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+    char32_t code = extra == 0 ? char32_t{lead} : char32_t{lead} & (0x3Fu >> extra);
     for (std::size_t k = 1; k <= std::size_t(extra); ++k) {
       if (i + k >= text.size()) throw std::invalid_argument("truncated UTF-8");
       const auto next = static_cast<unsigned char>(text[i + k]);
       if ((next & 0xC0) != 0x80) throw std::invalid_argument("malformed UTF-8");
-      code = (code << 6) | (next & 0x3F);
+      code = (code << 6) | (char32_t{next} & 0x3Fu);
     }
     static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
     if (code < kSmallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))

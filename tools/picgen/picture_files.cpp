@@ -26,7 +26,8 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 }
 
 std::uint32_t get32(const std::vector<std::uint8_t>& in, std::size_t at) {
-  return in[at] | in[at + 1] << 8 | in[at + 2] << 16 | std::uint32_t(in[at + 3]) << 24;
+  return std::uint32_t(in[at]) | std::uint32_t(in[at + 1]) << 8 | std::uint32_t(in[at + 2]) << 16 |
+         std::uint32_t(in[at + 3]) << 24;
 }
 
 std::optional<Canvas> readBmp(const std::vector<std::uint8_t>& file) {
