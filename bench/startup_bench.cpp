@@ -3,6 +3,7 @@
 // Runs in an X display of 1024x768 (Xvfb), in rounds: the game, the bare-window floor, the one-picture floor.
 // The probe preloaded into each reports its first swap and, when asked, its peak memory. The game is asked
 // after 300 frames of the main menu, then started with a click and asked again after 300 board frames.
+// --also runs another build of the game in the same rounds; --frames saves those three frames instead.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -60,7 +61,7 @@ pid_t liveChild = -1;  // the program under measurement, ended with the bench wh
 // One program under measurement, with the probe preloaded.
 class Probed {
  public:
-  explicit Probed(const std::vector<std::string>& command, const std::string& firstFrameFile = {}) {
+  explicit Probed(const std::vector<std::string>& command, const std::string& framePrefix = {}) {
     int report[2], order[2];
     if (pipe(report) != 0 || pipe(order) != 0) fail("no pipe");
     std::vector<std::string> env;
@@ -70,7 +71,7 @@ class Probed {
     env.push_back("LD_PRELOAD=" CIMERPAR_PROBE);
     env.push_back("CIMERPAR_PROBE_REPORT_FD=" + std::to_string(report[1]));
     env.push_back("CIMERPAR_PROBE_ORDER_FD=" + std::to_string(order[0]));
-    if (!firstFrameFile.empty()) env.push_back("CIMERPAR_PROBE_FIRST_FRAME=" + firstFrameFile);
+    if (!framePrefix.empty()) env.push_back("CIMERPAR_PROBE_FRAMES=" + framePrefix);
     std::vector<char*> envp, argv;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -259,8 +260,9 @@ std::string spread(const std::vector<double>& values, double scale, const char* 
   return text;
 }
 
-void measureGame(const std::string& program, Player& player, Figures& out) {
-  Probed game({program});
+void measureGame(const std::string& program, Player& player, Figures& out,
+                 const std::string& framePrefix = {}) {
+  Probed game({program}, framePrefix);
   const auto [wall, cpu] = game.firstFrameSeconds();
   out.firstFrame.push_back(wall);
   out.firstFrameCpu.push_back(cpu);
@@ -289,13 +291,13 @@ void printRow(const char* name, const Figures& f) {
 
 int main(int argc, char** argv) {
   int rounds = 5;
-  std::string firstFrameFile;
+  std::string framePrefix;
   std::vector<std::string> games{CIMERPAR_GAME};
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--rounds") == 0) {
       rounds = std::max(1, std::atoi(argv[i + 1]));
-    } else if (std::strcmp(argv[i], "--first-frame") == 0) {
-      firstFrameFile = argv[i + 1];
+    } else if (std::strcmp(argv[i], "--frames") == 0) {
+      framePrefix = argv[i + 1];
     } else if (std::strcmp(argv[i], "--also") == 0) {
       games.emplace_back(argv[i + 1]);
     } else {
@@ -303,18 +305,18 @@ int main(int argc, char** argv) {
     }
   }
   if (argc % 2 != 1) {
-    std::fputs(
-        "usage: cimerpar_startup_bench [--rounds N] [--also OTHER_GAME_BUILD]... | --first-frame FILE.ppm\n",
-        stderr);
+    std::fputs("usage: cimerpar_startup_bench [--rounds N] [--also OTHER_GAME_BUILD]... [--frames PREFIX]\n",
+               stderr);
     return 2;
   }
-  if (!firstFrameFile.empty()) {
-    // Only saves the game's first frame, for comparing two builds pixel by pixel.
-    Probed game({CIMERPAR_GAME}, firstFrameFile);
-    game.firstFrameSeconds();
+  Player player;
+  if (!framePrefix.empty()) {
+    // Only saves the last named build's first frame, its 300th menu frame and its 300th board frame, for
+    // comparing two builds pixel by pixel.
+    Figures unused;
+    measureGame(games.back(), player, unused, framePrefix);
     return 0;
   }
-  Player player;
   decodeSeconds();  // warms the file cache
   std::vector<double> decoding, decodingCpu;
   std::vector<Figures> game(games.size());

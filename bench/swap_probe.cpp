@@ -3,8 +3,8 @@
 // It wraps SDL_GL_SwapWindow. After the first swap it writes "first <CLOCK_MONOTONIC ns> <process CPU ns>" to
 // the descriptor in CIMERPAR_PROBE_REPORT_FD. The measuring program may write "<n>\n" to the descriptor in
 // CIMERPAR_PROBE_ORDER_FD: after n more swaps the probe writes "memory <peak KiB> <resident KiB>". With
-// CIMERPAR_PROBE_FIRST_FRAME set to a file name, the first frame's pixels are written there as a PPM before
-// it is shown.
+// CIMERPAR_PROBE_FRAMES set to a file name prefix, the first frame and each frame a memory report follows are
+// written as PPMs before they are shown: PREFIX-0.ppm, PREFIX-1.ppm and so on.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <time.h>
@@ -27,6 +27,7 @@ constexpr unsigned kGlUnsignedByte = 0x1401;
 
 long long swaps = 0;
 long long reportAt = -1;
+int framesSaved = 0;
 char orderText[32] = {};
 std::size_t orderLength = 0;
 
@@ -96,8 +97,11 @@ void saveFrame(void* window, const char* path) {
 
 extern "C" void SDL_GL_SwapWindow(void* window) {
   static auto real = reinterpret_cast<SwapWindow>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
-  if (swaps == 0) {
-    if (const char* path = std::getenv("CIMERPAR_PROBE_FIRST_FRAME")) saveFrame(window, path);
+  const char* prefix = std::getenv("CIMERPAR_PROBE_FRAMES");
+  if (prefix != nullptr && (swaps == 0 || swaps + 1 == reportAt)) {
+    char path[4096];
+    std::snprintf(path, sizeof path, "%s-%d.ppm", prefix, framesSaved++);
+    saveFrame(window, path);
   }
   real(window);
   ++swaps;
