@@ -41,6 +41,9 @@ tests/window           | platform platform_sdl engine engine_gl test_support | g
 bench/frame_bench.cpp  | shell game engine engine_gl platform platform_sdl test_support |
 bench/logic_bench.cpp  | shell game engine platform                      | benchmark
 bench/soak.cpp         | test_support shell game engine platform         |
+bench/startup_bench.cpp | test_support shell game engine platform        | x11
+bench/floor_window.cpp | platform                                        | sdl gl
+bench/swap_probe.cpp   |                                                 |
 fuzz                   | platform                                        | zlib
 tools/picgen           |                                                 | freetype png
 "

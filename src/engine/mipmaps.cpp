@@ -2,6 +2,7 @@
 #include "engine/mipmaps.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 
@@ -26,6 +27,10 @@ Picture halvedPicture(const Picture& picture) {
     }
   }
   return half;
+}
+
+int mipmapLevelsBelow(int width, int height) {
+  return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max({width, height, 1})))) - 1;
 }
 
 }  // namespace engine

@@ -31,7 +31,8 @@ Picture decodeOrPlaceholder(const PictureDecoder& decoder, const std::string& pa
   const bool sized = picture.width > 0 && picture.height > 0 && picture.width <= kMaxPictureSide &&
                      picture.height <= kMaxPictureSide &&
                      picture.pixels.size() == pixelCount(picture.width, picture.height);
-  return sized ? picture : placeholderPicture();
+  if (!sized) return placeholderPicture();
+  return picture;  // moved out; a conditional expression would copy it
 }
 
 }  // namespace engine

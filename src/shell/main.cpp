@@ -2,6 +2,10 @@
 #include <filesystem>
 #include <utility>
 
+#if defined(__GLIBC__)  // known once any standard header is in
+#include <malloc.h>
+#endif
+
 #include "engine/engine.h"
 #include "engine/gl_renderer.h"
 #include "platform/fatal_message.h"
@@ -24,6 +28,11 @@ bool decodePicture(const std::string& path, engine::Picture& out) {
 }  // namespace
 
 int main(int, char** argv) {
+#if defined(__GLIBC__)
+  // Every picture's pixels come from the heap, not from pages mapped for each: what the decoded pictures
+  // leave once the renderer has them then serves the textures that follow, and the peak stays lower.
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
   // The window is titled with the program's own file name; arguments are otherwise ignored.
   const std::string title = std::filesystem::path(argv[0] ? argv[0] : "cimerpar").stem().string();
   try {

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -44,6 +46,16 @@ TEST(Mipmaps, OddAndThinSizesHalveToAtLeastOne) {
     EXPECT_EQ(half.pixels,
               std::vector<std::uint32_t>(
                   static_cast<std::size_t>(c.halfWidth) * static_cast<std::size_t>(c.halfHeight), 7u));
+  }
+}
+
+TEST(Mipmaps, LevelCountIsHowOftenHalvingRunsToOnePixel) {
+  const std::pair<int, int> sizes[] = {{1, 1}, {2, 1}, {5, 1}, {3, 3}, {1, 4}, {1024, 154}, {256, 256}};
+  for (const auto& [width, height] : sizes) {
+    Picture level{width, height, std::vector<std::uint32_t>(engine::pixelCount(width, height))};
+    int halvings = 0;
+    for (; level.width > 1 || level.height > 1; ++halvings) level = halvedPicture(level);
+    EXPECT_EQ(mipmapLevelsBelow(width, height), halvings) << width << "x" << height;
   }
 }
 

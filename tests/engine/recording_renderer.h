@@ -14,6 +14,7 @@ struct RecordedTexture {
   Picture picture;
   bool mipmapped = false;
   int updates = 0;
+  const std::uint32_t* handedPixels = nullptr;  // where the engine's own copy of the pixels lay
 };
 
 // What the renderer saw; it outlives the engine that owns the renderer.
@@ -28,7 +29,7 @@ class RecordingRenderer : public Renderer {
 
   std::uint32_t addTexture(const Picture& picture, bool mipmapped) override {
     const auto id = static_cast<std::uint32_t>(recording_->textures.size() + 1);
-    recording_->textures[id] = {picture, mipmapped, 0};
+    recording_->textures[id] = {picture, mipmapped, 0, picture.pixels.data()};
     return id;
   }
   void updateTexture(std::uint32_t id, int width, int height, const std::uint32_t* pixels) override {

@@ -144,6 +144,20 @@ TEST(TextureLoading, BuffersReachTheRendererAtOncePicturesWhenFirstShown) {
                                                         ElementsAre(0xFF112233u, 0xFF445566u)));
 }
 
+TEST(TextureLoading, TheDecodedPixelsThemselvesReachTheRendererUncopied) {
+  auto decoded = std::make_shared<const std::uint32_t*>(nullptr);
+  auto recording = std::make_shared<Recording>();
+  Engine engine(recordingConfig(recording, [decoded](const std::string&, Picture& out) {
+    out = {64, 64, std::vector<std::uint32_t>(64 * 64, 0xFF102030u)};
+    *decoded = out.pixels.data();
+    return true;
+  }));
+  engine.Graphics3D(1024, 768, 0, 0, 60);
+  showAndRender(engine, {engine.LoadTexture("face.bmp", 1)});
+  ASSERT_EQ(recording->textures.size(), 1u);
+  EXPECT_EQ(recording->textures.begin()->second.handedPixels, *decoded);
+}
+
 TEST(Textures, BufferTexturesAreBlankUnmipmappedAndTakeEveryUpdate) {
   auto recording = std::make_shared<Recording>();
   Engine engine(recordingConfig(recording));

@@ -99,6 +99,10 @@ class GlRenderer final : public Renderer {
     GLuint id = 0;
     glGenTextures(1, &id);
     bind(id);
+    // The level count comes first, so the driver sizes its storage once: told later, Mesa keeps the first
+    // level's storage beside the full chain's.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
+                    mipmapped ? mipmapLevelsBelow(picture.width, picture.height) : 0);
     upload(0, picture);
     if (mipmapped) {
       int level = 0;
@@ -107,7 +111,6 @@ class GlRenderer final : public Renderer {
         smaller = halvedPicture(*source);
         upload(++level, smaller);
       }
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     }
     textures_.push_back(id);
     return id;

@@ -9,4 +9,7 @@ namespace engine {
 // An odd last row or column is left out.
 Picture halvedPicture(const Picture& picture);
 
+// How many times a picture of this size halves before it is 1x1: the mipmap levels below the picture.
+int mipmapLevelsBelow(int width, int height);
+
 }  // namespace engine

@@ -1,0 +1,118 @@
+// The floors the game's start-up and memory are measured against: a bare window, or one picture in it.
+//
+// "bare": the window opened as the game opens it (full screen where the display has 1024x768, GL 3.3 core,
+// 8-bit colour channels, 16-bit depth, the arrow cursor, shown and raised), cleared and swapped for ever.
+// "picture PATH": the same, drawing one full-screen picture every frame. Both run until killed.
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/picture_file.h"
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+  vUv = vec2(corner.x, 1.0 - corner.y);
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uPicture;
+out vec4 fragColour;
+void main() { fragColour = vec4(texture(uPicture, vUv).rgb, 1.0); }
+)";
+
+SDL_Window* openWindow() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  SDL_DisplayMode desktop;
+  const bool fullScreen =
+      SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w == 1024 && desktop.h == 768;
+  const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | (fullScreen ? SDL_WINDOW_FULLSCREEN : 0);
+  const int at = fullScreen ? 0 : SDL_WINDOWPOS_CENTERED;
+  SDL_Window* window = SDL_CreateWindow("floor", at, at, 1024, 768, flags);
+  if (window == nullptr) return nullptr;
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (context == nullptr || SDL_GL_MakeCurrent(window, context) != 0) return nullptr;
+  SDL_GL_SetSwapInterval(0);
+  SDL_SetCursor(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
+  SDL_ShowCursor(SDL_ENABLE);
+  SDL_ShowWindow(window);
+  SDL_RaiseWindow(window);
+  return window;
+}
+
+GLuint compile(GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  return shader;
+}
+
+// Sets up drawing one picture over the whole window; false if it cannot be read.
+bool preparePicture(const std::string& path) {
+  platform::DecodedPicture picture;
+  if (!platform::decodePictureFile(path, 4096, picture)) return false;
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+               picture.pixels.data());
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, compile(GL_VERTEX_SHADER, kVertexShader));
+  glAttachShader(program, compile(GL_FRAGMENT_SHADER, kFragmentShader));
+  glLinkProgram(program);
+  glUseProgram(program);
+  GLuint vertexArray = 0;
+  glGenVertexArrays(1, &vertexArray);
+  glBindVertexArray(vertexArray);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool picture = argc > 2 && std::strcmp(argv[1], "picture") == 0;
+  if (!picture && (argc != 2 || std::strcmp(argv[1], "bare") != 0)) {
+    std::fputs("usage: cimerpar_floor_window bare | picture PATH\n", stderr);
+    return 2;
+  }
+  SDL_Window* window = openWindow();
+  if (window == nullptr) {
+    std::fprintf(stderr, "cimerpar_floor_window: %s\n", SDL_GetError());
+    return 1;
+  }
+  if (picture && !preparePicture(argv[2])) {
+    std::fprintf(stderr, "cimerpar_floor_window: cannot read %s\n", argv[2]);
+    return 1;
+  }
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  for (;;) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (picture) glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    SDL_GL_SwapWindow(window);
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+    }
+  }
+}

@@ -1,0 +1,123 @@
+// Preloaded into a program under measurement: reports its first presented frame and its peak memory.
+//
+// It wraps SDL_GL_SwapWindow. After the first swap it writes "first <CLOCK_MONOTONIC ns> <process CPU ns>" to
+// the descriptor in CIMERPAR_PROBE_REPORT_FD. The measuring program may write "<n>\n" to the descriptor in
+// CIMERPAR_PROBE_ORDER_FD: after n more swaps the probe writes "memory <peak KiB> <resident KiB>". With
+// CIMERPAR_PROBE_FRAMES set to a file name prefix, the first frame and each frame a memory report follows are
+// written as PPMs before they are shown: PREFIX-0.ppm, PREFIX-1.ppm and so on.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using SwapWindow = void (*)(void*);
+using GetProcAddress = void* (*)(const char*);
+using GetDrawableSize = void (*)(void*, int*, int*);
+using ReadPixels = void (*)(unsigned, unsigned, int, int, unsigned, unsigned, void*);
+
+constexpr unsigned kGlRgba = 0x1908;
+constexpr unsigned kGlUnsignedByte = 0x1401;
+
+long long swaps = 0;
+long long reportAt = -1;
+int framesSaved = 0;
+char orderText[32] = {};
+std::size_t orderLength = 0;
+
+int descriptor(const char* name) {
+  const char* text = std::getenv(name);
+  return text != nullptr ? std::atoi(text) : -1;
+}
+
+void say(const char* text) {
+  const int fd = descriptor("CIMERPAR_PROBE_REPORT_FD");
+  if (fd >= 0 && write(fd, text, std::strlen(text)) < 0) std::_Exit(3);
+}
+
+// A KiB figure from /proc/self/status, such as "VmHWM:".
+long statusKiB(const char* key) {
+  FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return -1;
+  char line[256];
+  long value = -1;
+  while (std::fgets(line, sizeof line, status) != nullptr) {
+    if (std::strncmp(line, key, std::strlen(key)) == 0) value = std::atol(line + std::strlen(key));
+  }
+  std::fclose(status);
+  return value;
+}
+
+// Reads whatever orders have come, without waiting.
+void readOrders() {
+  const int fd = descriptor("CIMERPAR_PROBE_ORDER_FD");
+  if (fd < 0) return;
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+  char c = 0;
+  while (read(fd, &c, 1) == 1) {
+    if (c == '\n') {
+      orderText[orderLength] = '\0';
+      reportAt = swaps + std::atoll(orderText);
+      orderLength = 0;
+    } else if (orderLength + 1 < sizeof orderText) {
+      orderText[orderLength++] = c;
+    }
+  }
+}
+
+void saveFrame(void* window, const char* path) {
+  auto getProc = reinterpret_cast<GetProcAddress>(dlsym(RTLD_NEXT, "SDL_GL_GetProcAddress"));
+  auto drawableSize = reinterpret_cast<GetDrawableSize>(dlsym(RTLD_NEXT, "SDL_GL_GetDrawableSize"));
+  if (getProc == nullptr || drawableSize == nullptr) return;
+  auto readPixels = reinterpret_cast<ReadPixels>(getProc("glReadPixels"));
+  int width = 0, height = 0;
+  drawableSize(window, &width, &height);
+  if (readPixels == nullptr || width <= 0 || height <= 0) return;
+  const auto columns = static_cast<std::size_t>(width);
+  std::vector<unsigned char> rgba(columns * static_cast<std::size_t>(height) * 4);
+  readPixels(0, 0, width, height, kGlRgba, kGlUnsignedByte, rgba.data());
+  FILE* out = std::fopen(path, "wb");
+  if (out == nullptr) return;
+  std::fprintf(out, "P6\n%d %d\n255\n", width, height);
+  for (int y = height - 1; y >= 0; --y) {  // GL's rows run bottom up
+    for (int x = 0; x < width; ++x)
+      std::fwrite(&rgba[(static_cast<std::size_t>(y) * columns + static_cast<std::size_t>(x)) * 4], 1, 3,
+                  out);
+  }
+  std::fclose(out);
+}
+
+}  // namespace
+
+extern "C" void SDL_GL_SwapWindow(void* window) {
+  static auto real = reinterpret_cast<SwapWindow>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
+  const char* prefix = std::getenv("CIMERPAR_PROBE_FRAMES");
+  if (prefix != nullptr && (swaps == 0 || swaps + 1 == reportAt)) {
+    char path[4096];
+    std::snprintf(path, sizeof path, "%s-%d.ppm", prefix, framesSaved++);
+    saveFrame(window, path);
+  }
+  real(window);
+  ++swaps;
+  if (swaps == 1) {
+    timespec now{}, cpu{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    char text[96];
+    std::snprintf(text, sizeof text, "first %lld %lld\n", now.tv_sec * 1000000000LL + now.tv_nsec,
+                  cpu.tv_sec * 1000000000LL + cpu.tv_nsec);
+    say(text);
+  }
+  readOrders();
+  if (swaps == reportAt) {
+    char text[96];
+    std::snprintf(text, sizeof text, "memory %ld %ld\n", statusKiB("VmHWM:"), statusKiB("VmRSS:"));
+    say(text);
+  }
+}
