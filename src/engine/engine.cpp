@@ -51,8 +51,8 @@ void Engine::RenderWorld() {
   if (!s.renderer) return;
   handOverPicturesOnShow(s);
   const DisplayArea display =
-      s.config.displayArea ? s.config.displayArea()
-                           : DisplayArea{s.pictureWidth, s.pictureHeight, 0, 0, s.pictureWidth, s.pictureHeight};
+      s.config.displayArea ? s.config.displayArea() : DisplayArea{s.pictureWidth, s.pictureHeight, 0, 0,
+                                                                  s.pictureWidth, s.pictureHeight};
   buildFrame(s.entities, s.textures, s.pictureWidth, s.pictureHeight, display, s.frame);
   s.renderer->render(s.frame);
 }

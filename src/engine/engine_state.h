@@ -15,7 +15,7 @@ namespace engine {
 struct EngineState {
   EngineConfig config;
   std::unique_ptr<Renderer> renderer;  // set by Graphics3D when there is a factory
-  int pictureWidth = 0;  // Graphics3D's size: the picture everything counts in
+  int pictureWidth = 0;                // Graphics3D's size: the picture everything counts in
   int pictureHeight = 0;
   Handle lastHandle = 0;  // entities and textures share one count, so handles never meet
   EntityStore entities;
