@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
-# Builds the picture fuzzer with clang in build-fuzz and runs it over the seeds, the found cases and the game's
-# pictures; any crash, leak, hang, broken promise or printed word fails. Arguments go to libFuzzer
-# (default: -max_total_time=30).
+# Builds the picture fuzzer with clang (the fuzz preset, in build/fuzz) and runs it over the seeds, the found
+# cases and the game's pictures; any crash, leak, hang, broken promise or printed word fails. Arguments go to
+# libFuzzer (default: -max_total_time=30).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build-fuzz"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCIMERPAR_FUZZ=ON \
-  -DBUILD_TESTING=OFF -DCIMERPAR_BUILD_BENCH=OFF -DCIMERPAR_BUILD_TOOLS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target picture_fuzzer
+build="$root/build/fuzz"
+(cd "$root" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j"$(nproc)")
 
 # New inputs go to a corpus in the build folder; the committed ones stay as they are.
 corpus="$build/fuzz-corpus"

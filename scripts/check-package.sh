@@ -1,27 +1,32 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a Release build folder (default: build) and checks it for real: its fields and
-# files, lintian, the desktop entry and metainfo validators, the game unpacked anywhere and installed with
-# apt-get, each started from / in a real window, and a clean removal. Installing needs root; others get every
+# Checks the Debian package that scripts/package.sh made, for real: its fields and files, lintian, the desktop
+# entry and metainfo validators, the game unpacked anywhere and installed with apt-get, each started from / in a
+# real window by the test build's window tests, and a clean removal. Installing needs root; others get every
 # check but the install and removal, and are told so.
+#
+#   scripts/check-package.sh [PACKAGE_FOLDER [TEST_FOLDER]]    default: build/package build/test
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(cd "${1:-$root/build}" && pwd)"
+package="$(cd "${1:-$root/build/package}" && pwd)"
+tests="$(cd "${2:-$root/build/test}" && pwd)"
 say() { printf '\n== %s\n' "$*"; }
 fail() {
   echo "check-package: $*" >&2
   exit 1
 }
 
-grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" || fail "$build is no Release build folder"
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+# The package players get: Release, without the OpenGL checks the test build has.
+for setting in CMAKE_BUILD_TYPE:STRING=Release CIMERPAR_GL_CHECKS:BOOL=OFF; do
+  grep -qx "$setting" "$package/CMakeCache.txt" || fail "$package is not built as scripts/package.sh builds (no $setting)"
+done
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$package/CMakeCache.txt")"
+deb="$package/cimerpar_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || fail "no $deb; scripts/package.sh makes it"
+say "$deb"
+echo "$(stat -c %s "$deb") bytes, installed size $(dpkg-deb --field "$deb" Installed-Size) KiB"
 
-say "cpack -G DEB"
-cmake --build "$build" -j"$(nproc)" --target cimerpar window_tests
-rm -f "$build"/cimerpar_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
-deb="$build/cimerpar_${version}_$(dpkg --print-architecture).deb"
-[ -f "$deb" ] || fail "no $deb"
-echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, installed size $(dpkg-deb --field "$deb" Installed-Size) KiB"
+say "the window tests that start the game, in $tests"
+cmake --build "$tests" -j"$(nproc)" --target window_tests
 
 say "dpkg-deb --info"
 dpkg-deb --info "$deb"
@@ -96,7 +101,7 @@ appstreamcli validate --no-net --strict --pedantic "${overrides[@]}" \
 # The game from a given program path, started from /, in a real window: its main menu with every picture
 # found, and K ends it with status 0.
 play() {
-  CIMERPAR_PACKAGED_GAME="$1" "$build/tests/window_tests" --gtest_filter='PackagedGame.*' >"$unpacked/play.log" 2>&1 ||
+  CIMERPAR_PACKAGED_GAME="$1" "$tests/tests/window_tests" --gtest_filter='PackagedGame.*' >"$unpacked/play.log" 2>&1 ||
     { cat "$unpacked/play.log"; fail "$1 did not show its main menu or end with K"; }
   grep -q '^\[       OK \] PackagedGame.MainMenuFromRootAndKEndsIt' "$unpacked/play.log" ||
     { cat "$unpacked/play.log"; fail "the packaged game's window test did not run"; }

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game in Release and makes its Debian package in build/.
+# Installs what is missing, builds the game (the package preset) and makes its Debian package in build/package.
+# The package's time stamps are SOURCE_DATE_EPOCH's, the last commit's time unless it is set, so the same commit
+# gives the same bytes (scripts/check-reproducible.sh shows it).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-# Configuring the project still looks for the test libraries, so their section comes too.
-"$root/scripts/install-deps.sh" build test package
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DCIMERPAR_GL_CHECKS=OFF \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF >/dev/null
-cmake --build "$root/build" --target cimerpar -j"$(nproc)"
-rm -f "$root"/build/cimerpar_*.deb
-(cd "$root/build" && cpack -G DEB >/dev/null)
-deb="$(ls "$root"/build/cimerpar_*.deb)"
+"$root/scripts/install-deps.sh" build package
+cd "$root"
+cmake --preset package >/dev/null
+rm -f "$root"/build/package/cimerpar_*.deb
+cmake --build --preset package -j"$(nproc)"
+deb="$(ls "$root"/build/package/cimerpar_*.deb)"
 echo "Made $deb. Install it with:"
 echo "  sudo apt-get install $deb"

@@ -2,8 +2,9 @@
 # Installs what is missing, checks the layering of the includes and the formatting, builds everything,
 # runs clang-tidy over the game's sources and runs every test: once plain (real-window tests included), once
 # more under AddressSanitizer and UndefinedBehaviorSanitizer; fuzzes picture decoding briefly; then builds
-# the Debian package and checks it, installed and removed again; then builds the Windows zip and tests it
-# under Wine (scripts/windows.sh --test) unless CIMERPAR_SKIP_WINDOWS=1.
+# the Debian package as scripts/package.sh does and checks it, installed and removed again, and that a second
+# build of it gives the same bytes; then builds the Windows zip and tests it under Wine (scripts/windows.sh
+# --test) unless CIMERPAR_SKIP_WINDOWS=1. Each purpose has a build folder of its own (CMakePresets.json).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -14,27 +15,28 @@ else
 fi
 "$root/scripts/check-includes.sh"
 "$root/scripts/check-format.sh"
+"$root/scripts/check-build-deps.sh"
+cd "$root"
 
-# Everything on, whatever an earlier scripts/play.sh left in the build folder's cache. Warnings are errors
-# here, and the game the real-window tests run ends at its first OpenGL error; builds for players carry
-# neither.
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DCIMERPAR_GL_CHECKS=ON \
-  -DBUILD_TESTING=ON -DCIMERPAR_BUILD_BENCH=ON -DCIMERPAR_BUILD_TOOLS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build "$root/build" -j"$jobs"
-"$root/scripts/check-tidy.sh" "$root/build"
-ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+# Warnings are errors here, and the game the real-window tests run ends at its first OpenGL error; builds for
+# players carry neither.
+cmake --preset test >/dev/null
+cmake --build --preset test -j"$jobs"
+"$root/scripts/check-tidy.sh" "$root/build/test"
+ctest --preset test -j"$jobs"
 
-cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCIMERPAR_SANITIZE=ON \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build "$root/build-sanitize" -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" -LE real-window
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j"$jobs"
+ctest --preset sanitize -j"$jobs"
 
 "$root/fuzz/build-and-run.sh" -max_total_time=30
 
-"$root/scripts/check-package.sh" "$root/build"
+"$root/scripts/package.sh"
+"$root/scripts/check-package.sh" "$root/build/package" "$root/build/test"
+"$root/scripts/check-reproducible.sh" deb
 
 if [ "${CIMERPAR_SKIP_WINDOWS:-0}" != 1 ]; then
   "$root/scripts/windows.sh" --test
+  "$root/scripts/check-reproducible.sh" zip
 fi
 echo "All tests passed."

@@ -1,0 +1,6 @@
+# Read by cpack before it packs: SOURCE_DATE_EPOCH, when not given, from scripts/source-date-epoch.sh.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND "${CPACK_CIMERPAR_SOURCE_DIR}/scripts/source-date-epoch.sh"
+                  OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
+endif()

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Shows that the .deb and the Windows zip are reproducible: the same commit built again in a second folder
+# (build/reproduce/...), later, gives the same bytes as scripts/package.sh and scripts/windows.sh made. On a
+# difference it lists what differs inside. The second folders are kept, so later runs rebuild only what changed.
+#
+#   scripts/check-reproducible.sh deb     against build/package's .deb (run scripts/package.sh first)
+#   scripts/check-reproducible.sh zip     against build/windows's zip (run scripts/windows.sh first)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="$(nproc)"
+fail() {
+  echo "check-reproducible: $*" >&2
+  exit 1
+}
+[ $# -gt 0 ] || set -- deb
+
+# What differs between two archives, member by member, for the reader of a failure.
+explain_deb() {
+  local a="$1" b="$2" work
+  work="$(mktemp -d)"
+  mkdir "$work/a" "$work/b"
+  (cd "$work/a" && ar x "$a") && (cd "$work/b" && ar x "$b")
+  diff <(ar tv "$a") <(ar tv "$b") || true
+  local member
+  for member in $(ar t "$a"); do
+    cmp -s "$work/a/$member" "$work/b/$member" && continue
+    echo "$member differs"
+    [[ "$member" == *.tar* ]] && diff <(tar tvf "$work/a/$member" --full-time) <(tar tvf "$work/b/$member" --full-time)
+  done
+  rm -rf "$work"
+}
+explain_zip() {
+  diff <(zipinfo -l --h-t "$1") <(zipinfo -l --h-t "$2") || true
+  diff <(unzip -v "$1" | sed '1,3d') <(unzip -v "$2" | sed '1,3d') || true
+}
+
+# Compares archive $2 with the first one, $1, by $3 (explain_deb or explain_zip) on a difference.
+compare() {
+  if cmp "$1" "$2"; then
+    echo "$(basename "$1"): the same $(stat -c %s "$1") bytes from $(dirname "$1") and $(dirname "$2")"
+  else
+    "$3" "$1" "$2"
+    fail "$1 and $2 differ"
+  fi
+}
+
+for kind in "$@"; do
+  case "$kind" in
+    deb)
+      first="$(ls "$root"/build/package/cimerpar_*.deb 2>/dev/null)" || fail "no .deb in build/package; run scripts/package.sh"
+      again="$root/build/reproduce/package"
+      # As scripts/package.sh builds it, in another folder.
+      (cd "$root" && cmake --preset package -B "$again" >/dev/null)
+      rm -f "$again"/cimerpar_*.deb
+      cmake --build "$again" -j"$jobs" --target package >/dev/null
+      compare "$first" "$again/$(basename "$first")" explain_deb
+      ;;
+    zip)
+      first="$(ls "$root"/build/windows/cimerpar-*-windows-x86_64.zip 2>/dev/null)" ||
+        fail "no zip in build/windows; run scripts/windows.sh"
+      again="$root/build/reproduce/windows"
+      # As scripts/windows.sh builds and packs it, in another folder, with the libraries already built.
+      (cd "$root" && cmake --preset windows -B "$again" >/dev/null)
+      nice -n 5 cmake --build "$again" -j"$jobs" --target cimerpar >/dev/null
+      "$root/scripts/windows-zip.sh" "$again" >/dev/null
+      compare "$first" "$again/$(basename "$first")" explain_zip
+      ;;
+    *) fail "usage: $0 [deb] [zip]" ;;
+  esac
+done

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Packs the Windows zip from a built windows-preset folder (default: build/windows) into that folder, and
+# checks that the program imports no DLL but Windows' own. The same commit gives the same bytes from any
+# folder at any time: every file takes SOURCE_DATE_EPOCH's time (scripts/source-date-epoch.sh), the same
+# mode, and its place in name order.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$root/build/windows}" && pwd)"
+fail() {
+  echo "windows-zip.sh: $*" >&2
+  exit 1
+}
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+
+version="$(cached CMAKE_PROJECT_VERSION)"
+libraries="$(cached CIMERPAR_WINDOWS_PREFIX)"
+[ -n "$version" ] && [ -n "$libraries" ] || fail "$build is no configured windows-preset folder"
+[ -f "$build/cimerpar.exe" ] || fail "no $build/cimerpar.exe; build it first"
+name="cimerpar-$version-windows-x86_64"
+stage="$build/zip-stage"
+rm -rf "$stage" "$build"/cimerpar-*-windows-x86_64.zip
+mkdir -p "$stage/assets" "$stage/licenses"
+x86_64-w64-mingw32-strip -o "$stage/cimerpar.exe" "$build/cimerpar.exe"
+# Beside the program, as in the Linux build folder: the game finds them from any working folder.
+cp -r "$root/assets/cimerek" "$root/assets/hatterek" "$root/assets/vegyeskepek" "$stage/assets/"
+# Notepad reads UTF-8 by its byte-order mark and wants CR LF line ends.
+{ printf '\xef\xbb\xbf'; sed 's/$/\r/' "$root/packaging/windows-readme.txt"; } >"$stage/README.txt"
+# The game's own licence, and the libraries linked into the program, each with the notice its licence asks to
+# ship along: those built from source kept theirs in the prefix (scripts/windows-libraries.sh).
+cp "$root/LICENSE" "$stage/licenses/cimerpar.txt"
+for library in SDL2 libpng libepoxy; do
+  cp "$libraries/licenses/$library.txt" "$stage/licenses/" || fail "no licence of $library in $libraries/licenses"
+done
+cp /usr/share/doc/libglm-dev/copyright "$stage/licenses/GLM.txt"
+cp /usr/share/doc/libz-mingw-w64-dev/copyright "$stage/licenses/zlib.txt"
+cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/mingw-w64.txt"
+cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime.txt"
+for f in "$stage"/licenses/*.txt; do sed -i 's/\r*$/\r/' "$f"; done
+
+# What zip records besides the bytes: each file's time (local time, hence UTC here), its mode, and the order
+# it is given the files in; -X leaves out the owner and the extra time fields.
+epoch="$("$root/scripts/source-date-epoch.sh")"
+chmod -R u=rwX,go=rX "$stage"
+find "$stage" -exec touch -h -d "@$epoch" {} +
+zip_file="$build/$name.zip"
+(cd "$stage" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$zip_file")
+echo "made $zip_file ($(du -k "$zip_file" | cut -f1) KiB)"
+
+headers="$(x86_64-w64-mingw32-objdump -p "$stage/cimerpar.exe")"
+imports="$(sed -n 's/^\s*DLL Name: //p' <<<"$headers")"
+# Every DLL the program imports is in the zip or one of Windows' own.
+system_dlls=" kernel32.dll user32.dll gdi32.dll msvcrt.dll advapi32.dll shell32.dll ole32.dll oleaut32.dll"
+system_dlls+=" imm32.dll winmm.dll version.dll setupapi.dll opengl32.dll "
+missing=()
+for dll in $imports; do
+  lower="${dll,,}"
+  [[ "$system_dlls" == *" $lower "* ]] && continue
+  [ -n "$(find "$stage" -maxdepth 1 -iname "$dll")" ] && continue
+  missing+=("$dll")
+done
+[ ${#missing[@]} -eq 0 ] ||
+  fail "cimerpar.exe imports DLLs that are neither in the zip nor part of Windows: ${missing[*]}"
+# A GUI program: no console window opens beside the game.
+grep -q '^Subsystem.*(Windows GUI)' <<<"$headers" || fail "cimerpar.exe is not a Windows GUI program"
+echo "imports checked: $(tr '\n' ' ' <<<"$imports")"
