@@ -1,5 +1,5 @@
 // The SDL2 backend: window and OpenGL context, translated messages, keyboard table and clock.
-#include "platform/sdl_backend.h"
+#include "platform_sdl/sdl_backend.h"
 
 #include <SDL.h>
 

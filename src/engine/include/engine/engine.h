@@ -35,7 +35,7 @@ inline constexpr int kMaxPictureSide = 4096;
 
 class Renderer;
 
-// Makes the renderer Graphics3D starts; the OpenGL one is engine::makeGlRenderer (engine/gl_renderer.h).
+// Makes the renderer Graphics3D starts; the OpenGL one is engine::makeGlRenderer (engine_gl/gl_renderer.h).
 using RendererFactory = std::function<std::unique_ptr<Renderer>()>;
 
 // Thrown by a renderer factory or a renderer when drawing cannot start or go on; what() is one line
