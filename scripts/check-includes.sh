@@ -42,7 +42,7 @@ bench/frame_bench.cpp  | shell game engine engine_gl platform platform_sdl test_
 bench/logic_bench.cpp  | shell game engine platform                      | benchmark
 bench/soak.cpp         | test_support shell game engine platform         |
 bench/startup_bench.cpp | test_support shell game engine platform        | x11
-bench/floor_window.cpp | platform                                        | sdl gl
+bench/floor_window.cpp | platform platform_sdl                           | sdl gl
 bench/swap_probe.cpp   |                                                 |
 fuzz                   | platform                                        | zlib
 tools/picgen           |                                                 | freetype png
