@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/gl_renderer.h"
-#include "platform/sdl_backend.h"
+#include "engine_gl/gl_renderer.h"
+#include "platform_sdl/sdl_backend.h"
 #include "shell/display_area.h"
 #include "shell/frame_loop.h"
 #include "shell/screen_changes.h"

@@ -31,7 +31,7 @@ src/menu               | menu game engine platform                       |
 src/board              | board game engine platform                      |
 src/hud                | hud game engine platform                        |
 src/shell              | shell menu board hud game engine platform       |
-src/shell/main.cpp     | shell game engine engine_gl platform platform_sdl |
+src/app                | shell game engine engine_gl platform platform_sdl |
 tests/support          | test_support shell menu game engine platform    |
 tests/engine           | engine test_support                             | gtest glm
 tests/platform         | platform platform_sdl                           | gtest
@@ -42,7 +42,7 @@ bench/frame_bench.cpp  | shell game engine engine_gl platform platform_sdl test_
 bench/logic_bench.cpp  | shell game engine platform                      | benchmark
 bench/soak.cpp         | test_support shell game engine platform         |
 bench/startup_bench.cpp | test_support shell game engine platform        | x11
-bench/floor_window.cpp | platform                                        | sdl gl
+bench/floor_window.cpp | platform platform_sdl                           | sdl gl
 bench/swap_probe.cpp   |                                                 |
 fuzz                   | platform                                        | zlib
 tools/picgen           |                                                 | freetype png
@@ -121,6 +121,8 @@ for file in "${files[@]}"; do
       fail "$file:$number" "\"$header\" is in no target's include root"
     elif [[ "$targets" != *" ${owner[$header]} "* ]]; then
       fail "$file:$number" "\"$header\" belongs to ${owner[$header]}, which this folder may not use"
+    elif [ "${header%%/*}" != "${owner[$header]}" ]; then
+      fail "$file:$number" "\"$header\" belongs to ${owner[$header]}: its prefix must name that target"
     fi
   done <"$file"
 done

@@ -42,9 +42,7 @@ Handle Engine::CreateTexture(int width, int height, int, int) {
 }
 
 void Engine::RotateTexture(Handle texture, float angle) {
-  if (const auto it = state_->textures.records.find(texture); it != state_->textures.records.end()) {
-    it->second.rotation = angle;
-  }
+  if (TextureRecord* record = state_->textureFor("RotateTexture", texture)) record->rotation = angle;
 }
 
 float Engine::textureRotation(Handle texture) const {
@@ -53,9 +51,9 @@ float Engine::textureRotation(Handle texture) const {
 }
 
 void Engine::BufferToTex(Handle texture, const std::uint32_t* pixels, int) {
-  const auto it = state_->textures.records.find(texture);
-  if (it == state_->textures.records.end() || !pixels) return;
-  TextureRecord& record = it->second;
+  TextureRecord* found = state_->textureFor("BufferToTex", texture);
+  if (!found || !pixels) return;
+  TextureRecord& record = *found;
   if (state_->renderer) {
     state_->renderer->updateTexture(record.rendererId, record.width, record.height, pixels);
   } else if (!record.waiting.pixels.empty()) {

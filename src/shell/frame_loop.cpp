@@ -19,6 +19,7 @@ void startUp(Game& g) {
   g.platform.seedRandom();
   createCameraRig(g);
   loadTextures(g);
+  // Kept on purpose: nothing reads waitStart before a mismatch sets it again.
   g.waitStart = g.platform.clockSeconds();
   createBackdrop(g);
   buildMainMenu(g);

@@ -35,7 +35,7 @@ inline constexpr int kMaxPictureSide = 4096;
 
 class Renderer;
 
-// Makes the renderer Graphics3D starts; the OpenGL one is engine::makeGlRenderer (engine/gl_renderer.h).
+// Makes the renderer Graphics3D starts; the OpenGL one is engine::makeGlRenderer (engine_gl/gl_renderer.h).
 using RendererFactory = std::function<std::unique_ptr<Renderer>()>;
 
 // Thrown by a renderer factory or a renderer when drawing cannot start or go on; what() is one line
@@ -60,11 +60,21 @@ struct DisplayArea {
 // Asked at every RenderWorld, since a window may change size at any time.
 using DisplayAreaSource = std::function<DisplayArea()>;
 
+// Thrown in strict mode by a call given a handle that names nothing it can act on (a freed entity, a camera
+// call on a cube); what() names the call and the handle.
+class HandleError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
 struct EngineConfig {
   PictureDecoder decoder;         // may be empty: every load then gives the placeholder
   std::string pictureRoot;        // relative texture paths are resolved against it
   RendererFactory makeRenderer;   // empty: nothing is drawn (headless); else Graphics3D starts it
   DisplayAreaSource displayArea;  // empty: the picture fills a drawable of its own size
+  // Off, a call quietly ignores a dead or wrong-kind handle, as the game needs; on, it throws HandleError,
+  // so tests see a stale handle in the game's logic.
+  bool strict = false;
 };
 
 class Engine {

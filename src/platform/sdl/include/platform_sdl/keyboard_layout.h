@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "platform/platform.h"
+#include "platform/keys.h"
 
 namespace platform {
 

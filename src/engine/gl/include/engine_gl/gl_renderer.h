@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/gl_program.h"
+#include "engine_gl/gl_program.h"
 #include "engine/renderer.h"
 
 namespace engine {

@@ -7,10 +7,10 @@
 #endif
 
 #include "engine/engine.h"
-#include "engine/gl_renderer.h"
-#include "platform/fatal_message.h"
+#include "engine_gl/gl_renderer.h"
+#include "platform_sdl/fatal_message.h"
 #include "platform/picture_file.h"
-#include "platform/sdl_backend.h"
+#include "platform_sdl/sdl_backend.h"
 #include "shell/display_area.h"
 #include "shell/frame_loop.h"
 #include "shell/picture_root.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/picture_file.h"
-#include "platform/platform.h"
 
 namespace platform {
 
