@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/picture_file.h"
+#include "picture/picture_file.h"
 #include "platform/picture_fit.h"
 #include "platform_sdl/game_window.h"
 
@@ -51,8 +51,8 @@ GLuint compile(GLenum kind, const char* source) {
 
 // Sets up drawing one picture over the whole window; false if it cannot be read.
 bool preparePicture(const std::string& path) {
-  platform::DecodedPicture picture;
-  if (!platform::decodePictureFile(path, 4096, picture)) return false;
+  picture::Picture picture;
+  if (!picture::decodePictureFile(path, 4096, picture)) return false;
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
