@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "game/picture_size.h"
 #include "picture/picture_file.h"
 #include "platform/picture_fit.h"
 #include "platform_sdl/game_window.h"
@@ -36,7 +37,8 @@ void main() { fragColour = vec4(texture(uPicture, vUv).rgb, 1.0); }
 // The window as the game opens it, without the game's icon.
 SDL_Window* openWindow() {
   static platform::GameWindow window;  // lives until the program is killed
-  if (platform::openGameWindow(window, "floor", {1024, 768}, true, true, {}) != platform::kScreenOpen) {
+  if (platform::openGameWindow(window, "floor", {kPictureWidth, kPictureHeight}, true, true, {}) !=
+      platform::kScreenOpen) {
     return nullptr;
   }
   return window.window;
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
     if (picture) {
       platform::PixelSize drawable;
       SDL_GL_GetDrawableSize(window, &drawable.width, &drawable.height);
-      const platform::PictureFit fit = platform::fitPicture(drawable, {1024, 768});
+      const platform::PictureFit fit = platform::fitPicture(drawable, {kPictureWidth, kPictureHeight});
       glViewport(fit.x, drawable.height - fit.y - fit.height, fit.width, fit.height);
       glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }

@@ -45,7 +45,7 @@ bench/frame_bench.cpp  | shell game engine engine_gl picture platform platform_s
 bench/logic_bench.cpp  | shell game engine picture platform              | benchmark
 bench/soak.cpp         | test_support shell game engine picture platform |
 bench/startup_bench.cpp | test_support shell game engine picture platform | x11
-bench/floor_window.cpp | picture platform platform_sdl                   | sdl gl
+bench/floor_window.cpp | game picture platform platform_sdl              | sdl gl
 bench/swap_probe.cpp   |                                                 |
 fuzz                   | picture                                         | zlib
 tools/picgen           |                                                 | freetype png
