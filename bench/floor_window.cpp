@@ -11,7 +11,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/picture_file.h"
+#include "game/picture_size.h"
+#include "picture/picture_file.h"
 #include "platform/picture_fit.h"
 #include "platform_sdl/game_window.h"
 
@@ -36,7 +37,8 @@ void main() { fragColour = vec4(texture(uPicture, vUv).rgb, 1.0); }
 // The window as the game opens it, without the game's icon.
 SDL_Window* openWindow() {
   static platform::GameWindow window;  // lives until the program is killed
-  if (platform::openGameWindow(window, "floor", {1024, 768}, true, true, {}) != platform::kScreenOpen) {
+  if (platform::openGameWindow(window, "floor", {kPictureWidth, kPictureHeight}, true, true, {}) !=
+      platform::kScreenOpen) {
     return nullptr;
   }
   return window.window;
@@ -51,8 +53,8 @@ GLuint compile(GLenum kind, const char* source) {
 
 // Sets up drawing one picture over the whole window; false if it cannot be read.
 bool preparePicture(const std::string& path) {
-  platform::DecodedPicture picture;
-  if (!platform::decodePictureFile(path, 4096, picture)) return false;
+  picture::Picture picture;
+  if (!picture::decodePictureFile(path, 4096, picture)) return false;
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
     if (picture) {
       platform::PixelSize drawable;
       SDL_GL_GetDrawableSize(window, &drawable.width, &drawable.height);
-      const platform::PictureFit fit = platform::fitPicture(drawable, {1024, 768});
+      const platform::PictureFit fit = platform::fitPicture(drawable, {kPictureWidth, kPictureHeight});
       glViewport(fit.x, drawable.height - fit.y - fit.height, fit.width, fit.height);
       glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }

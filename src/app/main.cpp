@@ -1,5 +1,6 @@
 // The program: the SDL window and OpenGL engine wired under the game, which runs until K or exit.
 #include <filesystem>
+#include <span>
 #include <utility>
 
 #if defined(__GLIBC__)  // known once any standard header is in
@@ -8,8 +9,8 @@
 
 #include "engine/engine.h"
 #include "engine_gl/gl_renderer.h"
+#include "picture/picture_file.h"
 #include "platform_sdl/fatal_message.h"
-#include "platform/picture_file.h"
 #include "platform_sdl/sdl_backend.h"
 #include "shell/display_area.h"
 #include "shell/frame_loop.h"
@@ -18,19 +19,10 @@
 
 namespace {
 
-bool decodePicture(const std::string& path, engine::Picture& out) {
-  platform::DecodedPicture decoded;
-  if (!platform::decodePictureFile(path, engine::kMaxPictureSide, decoded)) return false;
-  out.width = decoded.width;
-  out.height = decoded.height;
-  out.pixels = std::move(decoded.pixels);
-  return true;
-}
-
-platform::DecodedPicture decodeWindowIcon() {
+picture::Picture decodeWindowIcon() {
   const std::span<const std::uint8_t> png = windowIconPng();
-  platform::DecodedPicture icon;
-  if (!platform::decodePictureBytes(png.data(), png.size(), engine::kMaxPictureSide, icon)) return {};
+  picture::Picture icon;
+  if (!picture::decodePictureBytes(png.data(), png.size(), engine::kMaxPictureSide, icon)) return {};
   return icon;
 }
 
@@ -57,7 +49,8 @@ int main(int, char** argv) {
       }
       return engine::makeGlRenderer();
     };
-    engine::Engine engine({decodePicture, findPictureRoot(platform::executableDirectory()), makeRenderer,
+    engine::Engine engine({engine::decodeFromFile, findPictureRoot(platform::executableDirectory()),
+                           makeRenderer,
                            [&platformServices] { return displayAreaOf(platformServices.pictureFit()); }});
     Game game(engine, platformServices);
     runGame(game);

@@ -9,9 +9,9 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
-#include "engine_gl/gl_program.h"
 #include "engine/mesh.h"
 #include "engine/mipmaps.h"
+#include "engine_gl/gl_program.h"
 #include "gl_checks.h"
 
 namespace engine {

@@ -33,7 +33,7 @@ void requestGlContext() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
-void setIcon(SDL_Window* window, const DecodedPicture& icon) {
+void setIcon(SDL_Window* window, const picture::Picture& icon) {
   if (icon.pixels.empty()) return;
   // The pixels are only read while the surface lives.
   SDL_Surface* surface =
@@ -47,7 +47,7 @@ void setIcon(SDL_Window* window, const DecodedPicture& icon) {
 }  // namespace
 
 int openGameWindow(GameWindow& game, const std::string& title, PixelSize picture, bool fullScreen,
-                   bool openGL, const DecodedPicture& icon) {
+                   bool openGL, const picture::Picture& icon) {
   if (!game.videoStarted) {
     // Without SDL's handlers Ctrl+C and SIGTERM end the process as usual, since quit events are ignored.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

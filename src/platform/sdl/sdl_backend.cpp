@@ -12,7 +12,7 @@ namespace {
 
 class SdlBackend final : public Backend {
  public:
-  SdlBackend(std::string title, DecodedPicture icon) : title_(std::move(title)), icon_(std::move(icon)) {}
+  SdlBackend(std::string title, picture::Picture icon) : title_(std::move(title)), icon_(std::move(icon)) {}
   ~SdlBackend() override { closeWindow(); }
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
@@ -43,7 +43,7 @@ class SdlBackend final : public Backend {
   PixelSize drawablePixels() const;
 
   std::string title_;
-  DecodedPicture icon_;
+  picture::Picture icon_;
   GameWindow game_;
   Uint64 frequency_ = 0;
   // The key table follows the keyboard layout; it is made again only when the layout changes.
@@ -189,7 +189,7 @@ void SdlBackend::closeWindow() {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeSdlBackend(const std::string& title, DecodedPicture icon) {
+std::unique_ptr<Backend> makeSdlBackend(const std::string& title, picture::Picture icon) {
   return std::make_unique<SdlBackend>(title, std::move(icon));
 }
 

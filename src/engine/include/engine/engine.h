@@ -9,17 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "picture/picture.h"
+
 namespace engine {
 
 // Entity and texture handles. 0 is none; a handle is never reused within one Engine's life.
 using Handle = std::uint32_t;
 
-// A decoded picture: 0xAARRGGBB words, top row first, rows without gaps.
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;
-};
+// A decoded picture: 0xAARRGGBB words, top row first, rows without gaps; the decoders give the same type.
+using Picture = picture::Picture;
 
 // Where pixel (x, y) lies in the pixels of a picture width wide; every argument is at least 0.
 inline std::size_t pixelIndex(int x, int y, int width) {
@@ -32,6 +30,9 @@ using PictureDecoder = std::function<bool(const std::string& path, Picture& out)
 
 // Largest picture side the engine accepts; larger ones get the placeholder.
 inline constexpr int kMaxPictureSide = 4096;
+
+// The decoder a program gives the engine: BMP and PNG files, sides up to kMaxPictureSide.
+bool decodeFromFile(const std::string& path, Picture& out);
 
 class Renderer;
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "engine_gl/gl_program.h"
 #include "engine/renderer.h"
+#include "engine_gl/gl_program.h"
 
 namespace engine {
 

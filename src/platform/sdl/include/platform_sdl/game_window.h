@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/picture_file.h"
+#include "picture/picture_file.h"
 #include "platform/picture_fit.h"
 #include "platform/screen_status.h"
 
@@ -24,7 +24,7 @@ struct GameWindow {
 // channels and a 16-bit depth buffer where asked, the arrow cursor and `icon` (none when empty), shown and
 // raised. Gives kScreenOpen, or why not with everything closed again.
 int openGameWindow(GameWindow& window, const std::string& title, PixelSize picture, bool fullScreen,
-                   bool openGL, const DecodedPicture& icon);
+                   bool openGL, const picture::Picture& icon);
 
 // Closes what is open and stops SDL's video.
 void closeGameWindow(GameWindow& window);

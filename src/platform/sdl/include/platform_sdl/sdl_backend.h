@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "picture/picture_file.h"
 #include "platform/backend.h"
-#include "platform/picture_file.h"
 
 namespace platform {
 
 // title: the window's title (the program's file name without folder and extension); icon: the window's icon,
 // none when empty.
-std::unique_ptr<Backend> makeSdlBackend(const std::string& title, DecodedPicture icon = {});
+std::unique_ptr<Backend> makeSdlBackend(const std::string& title, picture::Picture icon = {});
 
 // Folder of the running executable, with a trailing separator; empty when unknown.
 std::string executableDirectory();

@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
-namespace platform {
+namespace picture {
 
 // Indexes in stored row order, `width` to a row; pixels the stream skips or leaves out are 0. Nothing for a
 // stream that ends inside a command, or before its end mark while rows are still to come.
 std::optional<std::vector<std::uint8_t>> expandBmpRle(const std::uint8_t* data, std::size_t size,
                                                       std::size_t width, std::size_t height, bool fourBit);
 
-}  // namespace platform
+}  // namespace picture

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-namespace platform {
+namespace picture {
 
 // A plain std::string would be read in Windows' ANSI code page, which mangles a folder such as "Játékok".
 inline std::filesystem::path pathFromUtf8(const std::string& utf8) {
@@ -16,4 +16,4 @@ inline std::string utf8FromPath(const std::filesystem::path& path) {
   return std::string(utf8.begin(), utf8.end());
 }
 
-}  // namespace platform
+}  // namespace picture

@@ -1,5 +1,5 @@
 // BMP files of every OS/2 and Windows layout, checked pixel for pixel, and the kinds we refuse.
-#include "platform/bmp_decoder.h"
+#include "picture/bmp_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bmp_writer.h"
-#include "platform/picture_file.h"
-#include "platform/picture_header.h"
+#include "picture/picture_file.h"
+#include "picture/picture_header.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ constexpr int kMaxSide = 4096;
 constexpr std::uint32_t kRle8 = 1, kRle4 = 2, kBitfields = 3, kAlphaBitfields = 6;
 
 std::optional<Pixels> decoded(const Bytes& file, int width, int height) {
-  platform::DecodedPicture picture;
-  if (!platform::decodePictureBytes(file.data(), file.size(), kMaxSide, picture)) return std::nullopt;
+  picture::Picture picture;
+  if (!picture::decodePictureBytes(file.data(), file.size(), kMaxSide, picture)) return std::nullopt;
   EXPECT_EQ(picture.width, width);
   EXPECT_EQ(picture.height, height);
   return picture.pixels;
@@ -410,8 +410,8 @@ TEST(BmpDecoder, KindsWeCannotShowAreRefused) {
       {"RLE8 with no stream", bmp_test::writeBmp(rle8({}))},
   };
   for (const auto& c : cases) {
-    platform::DecodedPicture picture;
-    EXPECT_FALSE(platform::decodePictureBytes(c.file.data(), c.file.size(), kMaxSide, picture)) << c.name;
+    picture::Picture picture;
+    EXPECT_FALSE(picture::decodePictureBytes(c.file.data(), c.file.size(), kMaxSide, picture)) << c.name;
   }
 }
 
@@ -432,10 +432,10 @@ TEST(BmpDecoder, EveryTruncationIsRefused) {
         masked(16, kAlphaBitfields, {0x7C00, 0x03E0, 0x001F, 0x8000}),
         masked(32, kBitfields, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, 124)}) {
     const Bytes file = bmp_test::writeBmp(fixture);
-    platform::DecodedPicture picture;
-    ASSERT_TRUE(platform::decodePictureBytes(file.data(), file.size(), kMaxSide, picture)) << fixture.bits;
+    picture::Picture picture;
+    ASSERT_TRUE(picture::decodePictureBytes(file.data(), file.size(), kMaxSide, picture)) << fixture.bits;
     for (std::size_t length = 0; length < file.size(); ++length) {
-      EXPECT_FALSE(platform::decodePictureBytes(file.data(), length, kMaxSide, picture))
+      EXPECT_FALSE(picture::decodePictureBytes(file.data(), length, kMaxSide, picture))
           << fixture.bits << " bits, first " << length << " of " << file.size() << " bytes";
     }
   }
@@ -446,12 +446,12 @@ TEST(BmpDecoder, SidesAboveTheLimitAreRefusedWhateverTheEncoding) {
   BmpFile huge = rle8({0, 1});
   huge.width = 4097;
   const Bytes hugeFile = bmp_test::writeBmp(huge);
-  EXPECT_FALSE(platform::readPictureHeader(hugeFile.data(), hugeFile.size(), kMaxSide));
-  platform::DecodedPicture picture;
-  EXPECT_FALSE(platform::decodeBmp(hugeFile.data(), hugeFile.size(), kMaxSide, picture));
+  EXPECT_FALSE(picture::readPictureHeader(hugeFile.data(), hugeFile.size(), kMaxSide));
+  picture::Picture picture;
+  EXPECT_FALSE(picture::decodeBmp(hugeFile.data(), hugeFile.size(), kMaxSide, picture));
   const Bytes small = bmp_test::writeBmp(indexed8());
-  EXPECT_TRUE(platform::decodeBmp(small.data(), small.size(), 2, picture));
-  EXPECT_FALSE(platform::decodeBmp(small.data(), small.size(), 1, picture));
+  EXPECT_TRUE(picture::decodeBmp(small.data(), small.size(), 2, picture));
+  EXPECT_FALSE(picture::decodeBmp(small.data(), small.size(), 1, picture));
 }
 
 }  // namespace

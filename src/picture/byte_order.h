@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace picture {
 
 // Bytes widen to unsigned before shifting, so no step passes through int.
 inline std::uint32_t byteAt(const std::uint8_t* p, int index) { return std::uint32_t{p[index]}; }
@@ -16,4 +16,4 @@ inline std::uint32_t bigEndian32(const std::uint8_t* p) {
   return (byteAt(p, 0) << 24) | (byteAt(p, 1) << 16) | (byteAt(p, 2) << 8) | byteAt(p, 3);
 }
 
-}  // namespace platform
+}  // namespace picture

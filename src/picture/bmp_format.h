@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace platform {
+namespace picture {
 
 struct BmpFormat {
   enum class Encoding { Indexed, Rle8, Rle4, Masked };
@@ -27,4 +27,4 @@ struct BmpFormat {
 // RLE24, embedded JPEG or PNG, depths that do not fit the encoding, no palette, or tables past the file.
 std::optional<BmpFormat> readBmpFormat(const std::uint8_t* data, std::size_t size);
 
-}  // namespace platform
+}  // namespace picture

@@ -1,5 +1,5 @@
 // Reading a picture file or its bytes and handing it to the BMP or PNG decoder after the header checks.
-#include "platform/picture_file.h"
+#include "picture/picture_file.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/bmp_decoder.h"
-#include "platform/picture_header.h"
-#include "platform/utf8_path.h"
+#include "picture/bmp_decoder.h"
+#include "picture/picture_header.h"
+#include "picture/utf8_path.h"
 #include "png_decoder.h"
 
-namespace platform {
+namespace picture {
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr std::size_t kMaxFileBytes = 64u << 20;
 
 }  // namespace
 
-bool decodePictureBytes(const std::uint8_t* data, std::size_t size, int maxSide, DecodedPicture& out) {
+bool decodePictureBytes(const std::uint8_t* data, std::size_t size, int maxSide, Picture& out) {
   if (size > kMaxFileBytes) return false;
   const std::optional<PictureHeader> header = readPictureHeader(data, size, maxSide);
   if (!header) return false;
@@ -30,7 +30,7 @@ bool decodePictureBytes(const std::uint8_t* data, std::size_t size, int maxSide,
                                                   : decodeBmp(data, size, maxSide, out);
 }
 
-bool decodePictureFile(const std::string& path, int maxSide, DecodedPicture& out) {
+bool decodePictureFile(const std::string& path, int maxSide, Picture& out) {
   // The size comes from the file system, so an oversized file is refused without reading it.
   const std::filesystem::path where = pathFromUtf8(path);
   std::error_code error;
@@ -43,4 +43,4 @@ bool decodePictureFile(const std::string& path, int maxSide, DecodedPicture& out
   return decodePictureBytes(bytes.data(), bytes.size(), maxSide, out);
 }
 
-}  // namespace platform
+}  // namespace picture

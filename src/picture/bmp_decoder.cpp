@@ -1,5 +1,5 @@
 // Reads a BMP's pixel rows: palette indexes, run-length streams or masked pixels.
-#include "platform/bmp_decoder.h"
+#include "picture/bmp_decoder.h"
 
 #include <vector>
 
@@ -8,7 +8,7 @@
 #include "bmp_rle.h"
 #include "byte_order.h"
 
-namespace platform {
+namespace picture {
 
 namespace {
 
@@ -108,7 +108,7 @@ bool readMasked(const std::uint8_t* data, std::size_t size, const BmpFormat& for
 
 }  // namespace
 
-bool decodeBmp(const std::uint8_t* data, std::size_t size, int maxSide, DecodedPicture& out) {
+bool decodeBmp(const std::uint8_t* data, std::size_t size, int maxSide, Picture& out) {
   const std::optional<BmpFormat> format = readBmpFormat(data, size);
   if (!format || format->width > maxSide || format->height > maxSide) return false;
   Pixels pixels(static_cast<std::size_t>(format->width) * static_cast<std::size_t>(format->height));
@@ -132,4 +132,4 @@ bool decodeBmp(const std::uint8_t* data, std::size_t size, int maxSide, DecodedP
   return true;
 }
 
-}  // namespace platform
+}  // namespace picture

@@ -1,5 +1,5 @@
 // Decoding BMP and PNG pictures without a word of output, and refusing broken, hostile and oversized ones.
-#include "platform/picture_file.h"
+#include "picture/picture_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture_header.h"
+#include "picture/picture_header.h"
 
 namespace {
 
@@ -147,8 +147,8 @@ Pixels opaque(const Pixels& rgb) {
 }
 
 bool decodes(const Bytes& bytes, int maxSide = kMaxSide) {
-  platform::DecodedPicture picture;
-  return platform::decodePictureBytes(bytes.data(), bytes.size(), maxSide, picture);
+  picture::Picture picture;
+  return picture::decodePictureBytes(bytes.data(), bytes.size(), maxSide, picture);
 }
 
 TEST(DecodePicture, BmpAndPngGiveTopRowFirstArgbPixels) {
@@ -164,8 +164,8 @@ TEST(DecodePicture, BmpAndPngGiveTopRowFirstArgbPixels) {
       {"png rgb", makePng(3, 2, kRgb, false), opaque(kRgb)},
   };
   for (const auto& c : cases) {
-    platform::DecodedPicture picture;
-    ASSERT_TRUE(platform::decodePictureBytes(c.file.data(), c.file.size(), kMaxSide, picture)) << c.name;
+    picture::Picture picture;
+    ASSERT_TRUE(picture::decodePictureBytes(c.file.data(), c.file.size(), kMaxSide, picture)) << c.name;
     EXPECT_EQ(picture.width, 3) << c.name;
     EXPECT_EQ(picture.height, 2) << c.name;
     EXPECT_EQ(picture.pixels, c.expected) << c.name;
@@ -238,9 +238,9 @@ TEST(DecodePicture, HostileAndMalformedHeadersAreRefusedBeforeDecoding) {
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(decodes(c.file)) << c.name;
-    EXPECT_FALSE(platform::readPictureHeader(c.file.data(), c.file.size(), kMaxSide)) << c.name;
+    EXPECT_FALSE(picture::readPictureHeader(c.file.data(), c.file.size(), kMaxSide)) << c.name;
   }
-  EXPECT_FALSE(platform::readPictureHeader(nullptr, 0, kMaxSide));
+  EXPECT_FALSE(picture::readPictureHeader(nullptr, 0, kMaxSide));
 }
 
 TEST(DecodePicture, EveryTruncationOfAValidFileIsRefused) {
@@ -293,9 +293,9 @@ class OutputCapture {
 
 // Decodes with output captured; the decoder must say nothing either way.
 std::optional<Pixels> decodeSilently(const Bytes& file, const std::string& name) {
-  platform::DecodedPicture picture;
+  picture::Picture picture;
   OutputCapture capture;
-  const bool decoded = platform::decodePictureBytes(file.data(), file.size(), kMaxSide, picture);
+  const bool decoded = picture::decodePictureBytes(file.data(), file.size(), kMaxSide, picture);
   EXPECT_EQ(capture.take(), "") << name;
   return decoded ? std::optional(picture.pixels) : std::nullopt;
 }
@@ -539,18 +539,18 @@ class PictureFileTest : public ::testing::Test {
 };
 
 TEST_F(PictureFileTest, ReadsFilesAndRefusesMissingFoldersAndOversizedOnes) {
-  platform::DecodedPicture picture;
-  ASSERT_TRUE(platform::decodePictureFile(write("small.png", makePng(3, 2, kArgb, true)), kMaxSide, picture));
+  picture::Picture picture;
+  ASSERT_TRUE(picture::decodePictureFile(write("small.png", makePng(3, 2, kArgb, true)), kMaxSide, picture));
   EXPECT_EQ(picture.pixels, kArgb);
-  EXPECT_FALSE(platform::decodePictureFile((folder / "missing.png").string(), kMaxSide, picture));
-  EXPECT_FALSE(platform::decodePictureFile(folder.string(), kMaxSide, picture)) << "a folder";
+  EXPECT_FALSE(picture::decodePictureFile((folder / "missing.png").string(), kMaxSide, picture));
+  EXPECT_FALSE(picture::decodePictureFile(folder.string(), kMaxSide, picture)) << "a folder";
 
   // A valid picture followed by a hole of zeros up to 64 MiB, then one byte more.
   const std::string big = write("big.png", makePng(3, 2, kArgb, true));
   std::filesystem::resize_file(big, 64u << 20);
-  EXPECT_TRUE(platform::decodePictureFile(big, kMaxSide, picture));
+  EXPECT_TRUE(picture::decodePictureFile(big, kMaxSide, picture));
   std::filesystem::resize_file(big, (64u << 20) + 1);
-  EXPECT_FALSE(platform::decodePictureFile(big, kMaxSide, picture));
+  EXPECT_FALSE(picture::decodePictureFile(big, kMaxSide, picture));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace platform {
+namespace picture {
 
 struct BmpChannel {
   int shift = 0;
@@ -21,4 +21,4 @@ std::optional<BmpChannels> bmpChannels(const std::array<std::uint32_t, 4>& masks
 // A channel's share of the pixel, scaled to 0..255; absent colour channels read 0, absent alpha 255.
 std::uint32_t bmpArgb(std::uint32_t pixel, const BmpChannels& channels);
 
-}  // namespace platform
+}  // namespace picture

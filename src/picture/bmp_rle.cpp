@@ -3,7 +3,7 @@
 
 #include <utility>
 
-namespace platform {
+namespace picture {
 
 namespace {
 
@@ -79,4 +79,4 @@ std::optional<std::vector<std::uint8_t>> expandBmpRle(const std::uint8_t* data, 
   return canvas.take();
 }
 
-}  // namespace platform
+}  // namespace picture

@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/picture_file.h"
+#include "picture/picture_file.h"
 
-namespace platform {
+namespace picture {
 
 // False for anything that cannot be shown as it is meant to be, and for a side above maxSide, which is
 // refused before any pixel memory is sought.
-bool decodeBmp(const std::uint8_t* data, std::size_t size, int maxSide, DecodedPicture& out);
+bool decodeBmp(const std::uint8_t* data, std::size_t size, int maxSide, Picture& out);
 
-}  // namespace platform
+}  // namespace picture

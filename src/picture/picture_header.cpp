@@ -1,5 +1,5 @@
 // Checks a BMP or PNG header's magic, layout and size before the decoder may allocate anything.
-#include "platform/picture_header.h"
+#include "picture/picture_header.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include "bmp_format.h"
 #include "byte_order.h"
 
-namespace platform {
+namespace picture {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::optional<PictureHeader> readPictureHeader(const std::uint8_t* data, std::si
   return header;
 }
 
-}  // namespace platform
+}  // namespace picture

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace platform {
+namespace picture {
 
 struct PictureHeader {
   enum class Kind { Bmp, Png };
@@ -17,4 +17,4 @@ struct PictureHeader {
 // Nothing for a file that is not a well-formed BMP or PNG header with both sides in 1..maxSide.
 std::optional<PictureHeader> readPictureHeader(const std::uint8_t* data, std::size_t size, int maxSide);
 
-}  // namespace platform
+}  // namespace picture

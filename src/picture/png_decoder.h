@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/picture_file.h"
-#include "platform/picture_header.h"
+#include "picture/picture_file.h"
+#include "picture/picture_header.h"
 
-namespace platform {
+namespace picture {
 
 // False for any malformed file; the sides come from the checked header and libpng must agree with them.
-bool decodePng(const std::uint8_t* data, std::size_t size, const PictureHeader& header, DecodedPicture& out);
+bool decodePng(const std::uint8_t* data, std::size_t size, const PictureHeader& header, Picture& out);
 
-}  // namespace platform
+}  // namespace picture

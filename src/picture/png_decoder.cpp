@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-namespace platform {
+namespace picture {
 
 namespace {
 
@@ -64,7 +64,7 @@ bool readPngRows(png_structp png, png_infop info, PngInput& input, const Picture
 
 }  // namespace
 
-bool decodePng(const std::uint8_t* data, std::size_t size, const PictureHeader& header, DecodedPicture& out) {
+bool decodePng(const std::uint8_t* data, std::size_t size, const PictureHeader& header, Picture& out) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failPng, ignorePngWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -83,4 +83,4 @@ bool decodePng(const std::uint8_t* data, std::size_t size, const PictureHeader& 
   return true;
 }
 
-}  // namespace platform
+}  // namespace picture

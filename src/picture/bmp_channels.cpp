@@ -3,7 +3,7 @@
 
 #include <bit>
 
-namespace platform {
+namespace picture {
 
 std::optional<BmpChannels> bmpChannels(const std::array<std::uint32_t, 4>& masks, int bits) {
   const std::uint32_t pixelMask = bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
@@ -41,4 +41,4 @@ std::uint32_t bmpArgb(std::uint32_t pixel, const BmpChannels& channels) {
   return argb;
 }
 
-}  // namespace platform
+}  // namespace picture

@@ -6,7 +6,7 @@
 
 #include "byte_order.h"
 
-namespace platform {
+namespace picture {
 
 namespace {
 
@@ -143,4 +143,4 @@ std::optional<BmpFormat> readBmpFormat(const std::uint8_t* data, std::size_t siz
   return format;
 }
 
-}  // namespace platform
+}  // namespace picture
