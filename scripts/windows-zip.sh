@@ -18,9 +18,11 @@ libraries="$(cached CIMERPAR_WINDOWS_PREFIX)"
 [ -f "$build/cimerpar.exe" ] || fail "no $build/cimerpar.exe; build it first"
 name="cimerpar-$version-windows-x86_64"
 stage="$build/zip-stage"
+epoch="$("$root/scripts/source-date-epoch.sh")"
 rm -rf "$stage" "$build"/cimerpar-*-windows-x86_64.zip
 mkdir -p "$stage/assets" "$stage/licenses"
-x86_64-w64-mingw32-strip -o "$stage/cimerpar.exe" "$build/cimerpar.exe"
+# strip writes a time into the program's header: SOURCE_DATE_EPOCH's, when it is set.
+SOURCE_DATE_EPOCH="$epoch" x86_64-w64-mingw32-strip -o "$stage/cimerpar.exe" "$build/cimerpar.exe"
 # Beside the program, as in the Linux build folder: the game finds them from any working folder.
 cp -r "$root/assets/cimerek" "$root/assets/hatterek" "$root/assets/vegyeskepek" "$stage/assets/"
 # Notepad reads UTF-8 by its byte-order mark and wants CR LF line ends.
@@ -39,7 +41,6 @@ for f in "$stage"/licenses/*.txt; do sed -i 's/\r*$/\r/' "$f"; done
 
 # What zip records besides the bytes: each file's time (local time, hence UTC here), its mode, and the order
 # it is given the files in; -X leaves out the owner and the extra time fields.
-epoch="$("$root/scripts/source-date-epoch.sh")"
 chmod -R u=rwX,go=rX "$stage"
 find "$stage" -exec touch -h -d "@$epoch" {} +
 zip_file="$build/$name.zip"
