@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Shows that the .deb and the Windows zip are reproducible: the same commit built again in a second folder
-# (build/reproduce/...), later, gives the same bytes as scripts/package.sh and scripts/windows.sh made. On a
-# difference it lists what differs inside. The second folders are kept, so later runs rebuild only what changed.
+# Shows that the .deb and the Windows zip are reproducible: made by scripts/package.sh and scripts/windows.sh,
+# then built again in a second folder (build/reproduce/...), later, they are the same bytes. On a difference it
+# lists what differs inside. The folders are kept, so later runs rebuild only what changed, and pack again.
 #
-#   scripts/check-reproducible.sh deb     against build/package's .deb (run scripts/package.sh first)
-#   scripts/check-reproducible.sh zip     against build/windows's zip (run scripts/windows.sh first)
+#   scripts/check-reproducible.sh [deb] [zip]     default: deb
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -47,7 +46,8 @@ compare() {
 for kind in "$@"; do
   case "$kind" in
     deb)
-      first="$(ls "$root"/build/package/cimerpar_*.deb 2>/dev/null)" || fail "no .deb in build/package; run scripts/package.sh"
+      "$root/scripts/package.sh" >/dev/null
+      first="$(ls "$root"/build/package/cimerpar_*.deb)"
       again="$root/build/reproduce/package"
       # As scripts/package.sh builds it, in another folder.
       (cd "$root" && cmake --preset package -B "$again" >/dev/null)
@@ -56,8 +56,8 @@ for kind in "$@"; do
       compare "$first" "$again/$(basename "$first")" explain_deb
       ;;
     zip)
-      first="$(ls "$root"/build/windows/cimerpar-*-windows-x86_64.zip 2>/dev/null)" ||
-        fail "no zip in build/windows; run scripts/windows.sh"
+      "$root/scripts/windows.sh" >/dev/null
+      first="$(ls "$root"/build/windows/cimerpar-*-windows-x86_64.zip)"
       again="$root/build/reproduce/windows"
       # As scripts/windows.sh builds and packs it, in another folder, with the libraries already built.
       (cd "$root" && cmake --preset windows -B "$again" >/dev/null)
