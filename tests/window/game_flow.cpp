@@ -5,6 +5,7 @@
 
 #include "card_look.h"
 #include "menu_look.h"
+#include "player.h"
 #include "screen_layout.h"
 
 namespace window_test {
@@ -14,6 +15,12 @@ namespace {
 const Box kBelowStrip{0, 52, 1024, 716};
 
 }  // namespace
+
+testing::AssertionResult startDeals(GameSession& game) {
+  game.click(kStartButton.x, kStartButton.y);
+  Player player(game);
+  return player.waitForFreshDeal("after a click on the start button");
+}
 
 bool showsSameMenu(const Image& screen, const Image& menu) {
   for (Box part : {kTitleBanner, buttonMiddle(kStartButton), buttonMiddle(kSettingsButton),

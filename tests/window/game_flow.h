@@ -1,4 +1,4 @@
-// Steps several tests share: leaving a game for the main menu, and ending the game with K.
+// Steps several tests share: dealing from the main menu, leaving a game for it, and ending the game with K.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,9 @@
 #include "image.h"
 
 namespace window_test {
+
+// Clicks the start button and waits for twenty still face-down cards.
+testing::AssertionResult startDeals(GameSession& game);
 
 // True when `screen` shows the main menu as `menu` did, judged part by part (checkerboard stand-ins look
 // alike in coarse signatures), including two places where a game would show cards.

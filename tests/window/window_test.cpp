@@ -1,9 +1,12 @@
-// The window as the X server sees it: size and place, close requests, leaving with K, the main menu.
+// The window as the X server sees it: the picture fitted to the screen or to a size forced on it, close
+// requests, leaving with K, the main menu, the icon and class a desktop knows it by.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
 
+#include "desktop_entry.h"
+#include "game_flow.h"
 #include "game_session.h"
 #include "menu_look.h"
 #include "screen_layout.h"
@@ -11,40 +14,69 @@
 namespace window_test {
 namespace {
 
-struct Placement {
-  int screenWidth;
-  int screenHeight;
-  int x;
-  int y;
+struct Screen {
+  int width;
+  int height;
+  Box picture;  // where the fitted picture shows on it
 };
 
 // Read by test listings and failure messages.
-void PrintTo(const Placement& p, std::ostream* out) {
-  *out << p.screenWidth << "x" << p.screenHeight << " screen, window at (" << p.x << ", " << p.y << ")";
+void PrintTo(const Screen& s, std::ostream* out) {
+  *out << s.width << "x" << s.height << " screen, picture " << s.picture.w << "x" << s.picture.h << " at ("
+       << s.picture.x << ", " << s.picture.y << ")";
 }
 
-class WindowPlacement : public testing::TestWithParam<Placement> {};
+class WindowPlacement : public testing::TestWithParam<Screen> {};
 
-// Full screen only fits a screen of exactly 1024x768; anywhere larger the window is centred.
-TEST_P(WindowPlacement, ClientAreaIs1024x768AtItsPlace) {
-  const Placement want = GetParam();
-  GameSession game(want.screenWidth, want.screenHeight);
+// The window covers the screen whatever its size, and the picture keeps its shape: a taller screen gets
+// bands above and below. It is checked on the menu and on the dealt table alike.
+TEST_P(WindowPlacement, CoversTheScreenWithThePictureFittedAndPlayable) {
+  const Screen want = GetParam();
+  GameSession game(want.width, want.height);
   ASSERT_TRUE(game.waitForWindow());
   ASSERT_TRUE(waitForMainMenu(game));
   const std::optional<WindowPlace> p = game.place();
   ASSERT_TRUE(p.has_value());
-  EXPECT_EQ(p->width, 1024);
-  EXPECT_EQ(p->height, 768);
-  EXPECT_NEAR(p->x, want.x, 2);
-  EXPECT_NEAR(p->y, want.y, 2);
+  EXPECT_EQ(p->x, 0);
+  EXPECT_EQ(p->y, 0);
+  EXPECT_EQ(p->width, want.width);
+  EXPECT_EQ(p->height, want.height);
+  EXPECT_TRUE(game.showsPictureAt(want.picture, "main-menu-window", true));
+  expectMainMenuLook(game.shot());
+
+  ASSERT_TRUE(startDeals(game));
+  EXPECT_TRUE(game.showsPictureAt(want.picture, "dealt-window", false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,
-                         testing::Values(Placement{1024, 768, 0, 0}, Placement{1280, 1024, 128, 128}),
+                         testing::Values(Screen{1024, 768, {0, 0, 1024, 768}},
+                                         Screen{1280, 1024, {0, 32, 1280, 960}},
+                                         Screen{800, 600, {0, 0, 800, 600}}),
                          [](const auto& instance) {
-                           return std::to_string(instance.param.screenWidth) + "x" +
-                                  std::to_string(instance.param.screenHeight);
+                           return std::to_string(instance.param.width) + "x" +
+                                  std::to_string(instance.param.height);
                          });
+
+// With no window manager to stop it, a size forced from outside sticks; the picture follows it and the
+// clicks land through the new fit.
+TEST(GameWindow, PictureRefitsAWindowResizedFromOutside) {
+  GameSession game(1600, 1200);
+  ASSERT_TRUE(game.waitForWindow());
+  ASSERT_TRUE(waitForMainMenu(game));
+  EXPECT_TRUE(game.showsPictureAt({0, 0, 1600, 1200}, "before-resize", true));
+
+  game.x().resize(game.window(), 1280, 900);
+  const Box want{40, 0, 1200, 900};
+  ASSERT_TRUE(game.waitFor("the picture refitted to 1280x900", Seconds(30), [&] {
+    const std::optional<WindowPlace> p = game.place();
+    if (!p || p->width != 1280 || p->height != 900) return false;
+    return !framingFault(game.windowShot(), want, true);
+  }));
+  EXPECT_TRUE(game.showsPictureAt(want, "resized-window", true));
+  ASSERT_TRUE(waitForMainMenu(game));
+  ASSERT_TRUE(startDeals(game));
+  EXPECT_TRUE(game.showsPictureAt(want, "dealt-window", false));
+}
 
 TEST(GameWindow, CloseRequestIsIgnored) {
   GameSession game(1024, 768);
@@ -58,7 +90,7 @@ TEST(GameWindow, CloseRequestIsIgnored) {
   ASSERT_TRUE(
       game.waitFor("the screen to change after the close request and a click on start", Seconds(60), [&] {
         const Image now = game.shot();
-        return !now.empty() && !now.sameIn(before, {0, 0, 1024, 768});
+        return !now.empty() && !now.sameIn(before, kWholePicture);
       }));
   EXPECT_TRUE(game.running()) << "the game ended on a close request";
 }
@@ -67,9 +99,7 @@ TEST(GameWindow, HoldingKInTheMainMenuEndsTheGameWithStatus0) {
   GameSession game(1024, 768);
   ASSERT_TRUE(game.waitForWindow());
   ASSERT_TRUE(waitForMainMenu(game));
-  game.x().pressKey(XK_k);
-  const std::optional<int> status = game.waitExit(Seconds(30));
-  game.x().releaseKey(XK_k);
+  const std::optional<int> status = holdKUntilExit(game);
   ASSERT_TRUE(status.has_value()) << "the game still runs 30 s after K went down";
   EXPECT_EQ(*status, 0);
 }
@@ -81,6 +111,13 @@ TEST(GameWindow, MainMenuShowsTheNightSkyAndThreeButtons) {
   const Image menu = game.shot();
   game.save(menu, "main-menu");
   expectMainMenuLook(menu);
+}
+
+// The built game, named cimerpar as installed, against the entry in the source tree.
+TEST(GameWindow, CarriesItsIconAndTheClassItsDesktopEntryNames) {
+  GameSession game(1024, 768);
+  ASSERT_TRUE(game.waitForWindow());
+  expectIconAndClassMatch(game, std::string(CIMERPAR_SOURCE_DIR) + "/packaging/io.github.cimerpar.desktop");
 }
 
 }  // namespace

@@ -45,13 +45,21 @@ class WindowsBuild : public testing::Test {
   }
 };
 
-TEST_F(WindowsBuild, PlaysFromItsUnpackedZip) {
+struct WineScreen {
+  int width;
+  int height;
+  Box picture;  // where the fitted picture shows on it
+};
+
+// One row of the table below; its failures are marked with the screen.
+void playsOn(const WineScreen& screen) {
   // The Windows SDL draws through Wine's own driver, which Wine runs on X.
-  GameSession game(1024, 768, underWine("windows"));
+  GameSession game(screen.width, screen.height, underWine("windows"));
   ASSERT_TRUE(game.waitForWindow());
   ASSERT_TRUE(waitForMainMenu(game));
   const Image menu = game.shot();
-  game.save(menu, "main-menu");
+  game.save(menu, "main-menu-" + std::to_string(screen.width));
+  EXPECT_TRUE(game.showsPictureAt(screen.picture, "main-menu-window-" + std::to_string(screen.width), true));
   expectMainMenuLook(menu);
   // The close box reaches the program as Windows' close message, which it ignores as on Linux. The message
   // comes before the click, so a program that acted on it would end without dealing, failing the wait.
@@ -61,14 +69,27 @@ TEST_F(WindowsBuild, PlaysFromItsUnpackedZip) {
   Player player(game);
   ASSERT_TRUE(player.waitForFreshDeal("after start"));
   ASSERT_TRUE(game.running()) << "the game ended on a close request";
+  EXPECT_TRUE(game.showsPictureAt(screen.picture, "dealt-window-" + std::to_string(screen.width), false));
   Signature face;
   ASSERT_TRUE(player.turnFirst(7, face));
-  game.save(game.shot(), "card-turned");
+  game.save(game.shot(), "card-turned-" + std::to_string(screen.width));
 
   ASSERT_TRUE(leaveForMainMenu(game, menu));
   const std::optional<int> status = holdKUntilExit(game);
   ASSERT_TRUE(status.has_value()) << "the game still runs 30 s after K went down in the main menu";
   EXPECT_EQ(*status, 0);
+}
+
+// A screen of the picture's own size, and a wider one where it is centred between bands. A loop rather than
+// a parameterised suite: scripts/windows.sh picks these tests by the suite name WindowsBuild.
+TEST_F(WindowsBuild, PlaysFromItsUnpackedZip) {
+  for (const WineScreen& screen :
+       {WineScreen{1024, 768, {0, 0, 1024, 768}}, WineScreen{1280, 900, {40, 0, 1200, 900}}}) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " screen");
+    playsOn(screen);
+    // The next row's display must not meet this row's Wine server.
+    EXPECT_EQ(std::system("/usr/bin/wineserver -w"), 0);
+  }
 }
 
 // SDL's dummy video driver has no OpenGL, so no window can be made: the reason must reach the player, who has
