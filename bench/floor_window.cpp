@@ -1,8 +1,9 @@
 // The floors the game's start-up and memory are measured against: a bare window, or one picture in it.
 //
-// "bare": the window opened as the game opens it (full screen where the display has 1024x768, GL 3.3 core,
+// "bare": the window opened as the game opens it (full screen at the display's own mode, GL 3.3 core,
 // 8-bit colour channels, 16-bit depth, the arrow cursor, shown and raised), cleared and swapped for ever.
-// "picture PATH": the same, drawing one full-screen picture every frame. Both run until killed.
+// "picture PATH": the same, drawing one picture every frame where the game's 1024x768 picture is fitted.
+// Both run until killed.
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "platform/picture_file.h"
+#include "platform/picture_fit.h"
 
 namespace {
 
@@ -43,13 +45,18 @@ SDL_Window* openWindow() {
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-  SDL_DisplayMode desktop;
-  const bool fullScreen =
-      SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w == 1024 && desktop.h == 768;
-  const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | (fullScreen ? SDL_WINDOW_FULLSCREEN : 0);
-  const int at = fullScreen ? 0 : SDL_WINDOWPOS_CENTERED;
-  SDL_Window* window = SDL_CreateWindow("floor", at, at, 1024, 768, flags);
+  SDL_Rect display{0, 0, 1024, 768};
+  SDL_GetDisplayBounds(0, &display);
+  const Uint32 flags =
+      SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window =
+      SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, display.w, display.h, flags);
   if (window == nullptr) return nullptr;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    const platform::PixelSize windowed = platform::windowedSize({usable.w, usable.h}, {1024, 768});
+    SDL_SetWindowSize(window, windowed.width, windowed.height);
+  }
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (context == nullptr || SDL_GL_MakeCurrent(window, context) != 0) return nullptr;
   SDL_GL_SetSwapInterval(0);
@@ -109,7 +116,13 @@ int main(int argc, char** argv) {
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   for (;;) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (picture) glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    if (picture) {
+      platform::PixelSize drawable;
+      SDL_GL_GetDrawableSize(window, &drawable.width, &drawable.height);
+      const platform::PictureFit fit = platform::fitPicture(drawable, {1024, 768});
+      glViewport(fit.x, drawable.height - fit.y - fit.height, fit.width, fit.height);
+      glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
     SDL_GL_SwapWindow(window);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/gl_renderer.h"
 #include "platform/sdl_backend.h"
+#include "shell/display_area.h"
 #include "shell/frame_loop.h"
 #include "shell/screen_changes.h"
 #include "test_support/picture_adapter.h"
@@ -37,19 +39,44 @@ double framesPerSecond(const std::function<void()>& frame) {
   return rates[rates.size() / 2];
 }
 
-}  // namespace
-
-int main() {
+// The busiest game screen (backdrop, twenty cards with five turning, strip redrawn every frame) on the
+// display named by DISPLAY now, in a window of its own.
+double busiestGameFps() {
   auto backend = platform::makeSdlBackend("cimerpar");
   platform::Platform services(*backend);
-  services.openScreen(1024, 768, 32, 1, 3, 0);
+  engine::Engine engine({test_support::decodeForEngine, test_support::assetsFolder(), engine::makeGlRenderer,
+                         [&services] { return displayAreaOf(services.pictureFit()); }});
+  Game g(engine, services);
+  startUp(g);
+  startGame(g);
+  // Five cards keep turning: a click starts one whenever fewer than five are on the move.
+  return framesPerSecond([&] {
+    int turning = 0;
+    for (std::size_t i = 0; i < g.cardCount; ++i) turning += g.cards[i].turnState == kTurning;
+    for (std::size_t i = 0; i < g.cardCount && turning < 5; ++i) {
+      if (g.cards[i].turnState == kIdle) {
+        g.cards[i].turnState = kTurning;
+        ++turning;
+      }
+    }
+    runFrame(g);
+  });
+}
 
+}  // namespace
+
+// --wide DISPLAY: the busiest screen again on that display (a 1920x1080 one: the picture shows 1440x1080).
+int main(int argc, char** argv) {
+  const char* wideDisplay = argc == 3 && std::string(argv[1]) == "--wide" ? argv[2] : nullptr;
   double emptyFps = 0;
   double backdropFps = 0;
-  double gameFps = 0;
   {
-    engine::Engine engine(
-        {test_support::decodeForEngine, test_support::assetsFolder(), engine::makeGlRenderer});
+    auto backend = platform::makeSdlBackend("cimerpar");
+    platform::Platform services(*backend);
+    services.openScreen(1024, 768, 32, 1, 3, 0);
+    engine::Engine engine({test_support::decodeForEngine, test_support::assetsFolder(),
+                           engine::makeGlRenderer,
+                           [&services] { return displayAreaOf(services.pictureFit()); }});
     engine.Graphics3D(1024, 768, 0, 0, 60);
     const Handle camera = engine.CreateCamera(0);
     engine.CameraViewport(camera, 0, 0, 1024, 768);
@@ -69,25 +96,7 @@ int main() {
       services.flipFrame();
     });
   }
-  {
-    engine::Engine engine(
-        {test_support::decodeForEngine, test_support::assetsFolder(), engine::makeGlRenderer});
-    Game g(engine, services);
-    startUp(g);
-    startGame(g);
-    // Five cards keep turning: a click starts one whenever fewer than five are on the move.
-    gameFps = framesPerSecond([&] {
-      int turning = 0;
-      for (std::size_t i = 0; i < g.cardCount; ++i) turning += g.cards[i].turnState == kTurning;
-      for (std::size_t i = 0; i < g.cardCount && turning < 5; ++i) {
-        if (g.cards[i].turnState == kIdle) {
-          g.cards[i].turnState = kTurning;
-          ++turning;
-        }
-      }
-      runFrame(g);
-    });
-  }
+  const double gameFps = busiestGameFps();
 
   std::printf("frames per second (median of 7 stretches of 200 frames)\n");
   std::printf("  empty frame (clear + swap)      %8.1f\n", emptyFps);
@@ -95,4 +104,11 @@ int main() {
   std::printf("  busiest game screen             %8.1f\n", gameFps);
   std::printf("  busiest / backdrop frame time   %8.2f\n", backdropFps / gameFps);
   std::printf("  busiest / empty frame time      %8.2f\n", emptyFps / gameFps);
+  if (wideDisplay != nullptr) {
+    // SDL reads DISPLAY when it starts again for the next window.
+    setenv("DISPLAY", wideDisplay, 1);
+    const double wideFps = busiestGameFps();
+    std::printf("  busiest game screen on %-8s %8.1f\n", wideDisplay, wideFps);
+    std::printf("  wide / first display frame time %8.2f\n", gameFps / wideFps);
+  }
 }

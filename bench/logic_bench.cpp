@@ -11,7 +11,7 @@ namespace {
 void BM_GameFrameWithTwentyCardsTurning(benchmark::State& state) {
   platform::HeadlessBackend backend;
   platform::Platform services(backend);
-  engine::Engine engine({{}, "", {}});
+  engine::Engine engine({{}, "", {}, {}});
   Game g(engine, services);
   startUp(g);
   startGame(g);

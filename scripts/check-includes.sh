@@ -34,7 +34,7 @@ src/shell              | shell menu board hud game engine platform       |
 src/shell/main.cpp     | shell game engine engine_gl platform platform_sdl |
 tests/support          | test_support shell menu game engine platform    |
 tests/engine           | engine test_support                             | gtest glm
-tests/platform         | platform                                        | gtest
+tests/platform         | platform platform_sdl                           | gtest
 tests/game             | shell menu board hud game engine platform test_support | gtest glm
 tests/pictures         | platform                                        | gtest png
 tests/window           | platform platform_sdl engine engine_gl test_support | gtest x11 png sdl

@@ -3,9 +3,9 @@
 
 namespace engine {
 
-Viewport cameraViewport(const Entity& camera, int windowWidth, int windowHeight) {
+Viewport cameraViewport(const Entity& camera, int pictureWidth, int pictureHeight) {
   if (camera.viewport.width > 0) return camera.viewport;
-  return {0, 0, windowWidth, windowHeight};
+  return {0, 0, pictureWidth, pictureHeight};
 }
 
 glm::mat4 cameraProjection(const Entity& camera, const Viewport& viewport) {

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// The camera's viewport, the whole window when none was set.
-Viewport cameraViewport(const Entity& camera, int windowWidth, int windowHeight);
+// The camera's viewport, the whole picture when none was set.
+Viewport cameraViewport(const Entity& camera, int pictureWidth, int pictureHeight);
 
 // Camera space to clip space: x right, y up, looking along +z; near maps to -1, far to +1.
 glm::mat4 cameraProjection(const Entity& camera, const Viewport& viewport);

@@ -33,8 +33,8 @@ Engine::~Engine() = default;
 
 void Engine::Graphics3D(int width, int height, int, int, int) {
   EngineState& s = *state_;
-  s.windowWidth = width;
-  s.windowHeight = height;
+  s.pictureWidth = width;
+  s.pictureHeight = height;
   if (!s.config.makeRenderer || s.renderer) return;
   s.renderer = s.config.makeRenderer();
   // Buffers made before the renderer started go to it now; pictures wait until they are first shown.
@@ -50,7 +50,10 @@ void Engine::RenderWorld() {
   EngineState& s = *state_;
   if (!s.renderer) return;
   handOverPicturesOnShow(s);
-  buildFrame(s.entities, s.textures, s.windowWidth, s.windowHeight, s.frame);
+  const DisplayArea display =
+      s.config.displayArea ? s.config.displayArea() : DisplayArea{s.pictureWidth, s.pictureHeight, 0, 0,
+                                                                  s.pictureWidth, s.pictureHeight};
+  buildFrame(s.entities, s.textures, s.pictureWidth, s.pictureHeight, display, s.frame);
   s.renderer->render(s.frame);
 }
 

@@ -15,8 +15,8 @@ namespace engine {
 struct EngineState {
   EngineConfig config;
   std::unique_ptr<Renderer> renderer;  // set by Graphics3D when there is a factory
-  int windowWidth = 0;
-  int windowHeight = 0;
+  int pictureWidth = 0;                // Graphics3D's size: the picture everything counts in
+  int pictureHeight = 0;
   Handle lastHandle = 0;  // entities and textures share one count, so handles never meet
   EntityStore entities;
   TextureStore textures;

@@ -60,11 +60,11 @@ Handle Engine::CameraPick(Handle camera, float x, float y) {
   const EngineState& s = *state_;
   const Entity* cam = s.entities.find(camera);
   if (!cam || cam->kind != EntityKind::Camera) return 0;
-  const Viewport viewport = cameraViewport(*cam, s.windowWidth, s.windowHeight);
+  const Viewport viewport = cameraViewport(*cam, s.pictureWidth, s.pictureHeight);
   if (viewport.width <= 0 || viewport.height <= 0) return 0;
   const glm::mat4 frame = worldFrame(s.entities, *cam);
   // The viewport's y counts down from the window's top, the pick's y up from its bottom.
-  const float bottom = static_cast<float>(s.windowHeight - viewport.y - viewport.height);
+  const float bottom = static_cast<float>(s.pictureHeight - viewport.y - viewport.height);
   return pickEntity(s.entities, frame,
                     cameraRay(frame, viewport, x - static_cast<float>(viewport.x), y - bottom));
 }

@@ -40,7 +40,8 @@ std::optional<glm::vec2> pixelOf(const glm::mat4& clipFromModel, const glm::vec3
 
 }  // namespace
 
-float texelsPerPixel(const DrawItem& item, const Viewport& viewport, int textureWidth, int textureHeight) {
+float texelsPerPixel(const DrawItem& item, const Viewport& viewport, float shownScale, int textureWidth,
+                     int textureHeight) {
   const auto faces = meshFaces(item.mesh);
   const MeshFace* nearest = &faces.front();
   for (const MeshFace& face : faces) {
@@ -52,8 +53,8 @@ float texelsPerPixel(const DrawItem& item, const Viewport& viewport, int texture
   const auto up = pixelOf(item.clipFromModel, nearest->centre + nearest->up, viewport);
   if (!centre || !right || !up) return std::numeric_limits<float>::infinity();
   // right and up reach half across the face.
-  const float across = 2.0f * glm::distance(*centre, *right);
-  const float down = 2.0f * glm::distance(*centre, *up);
+  const float across = 2.0f * shownScale * glm::distance(*centre, *right);
+  const float down = 2.0f * shownScale * glm::distance(*centre, *up);
   return std::max(static_cast<float>(textureWidth) / across, static_cast<float>(textureHeight) / down);
 }
 
@@ -65,17 +66,21 @@ glm::mat3 uvTurn(float degrees) {
   return back * turn * toCentre;
 }
 
-void buildFrame(const EntityStore& entities, const TextureStore& textures, int windowWidth, int windowHeight,
-                Frame& frame) {
-  frame.windowHeight = windowHeight;
+void buildFrame(const EntityStore& entities, const TextureStore& textures, int pictureWidth,
+                int pictureHeight, const DisplayArea& display, Frame& frame) {
+  frame.pictureWidth = pictureWidth;
+  frame.pictureHeight = pictureHeight;
+  frame.display = display;
   frame.items.clear();
   const Entity* camera = firstOfKind(entities, EntityKind::Camera);
   if (!camera) {
     frame.viewport = {};
     return;
   }
-  frame.viewport = cameraViewport(*camera, windowWidth, windowHeight);
+  frame.viewport = cameraViewport(*camera, pictureWidth, pictureHeight);
   if (frame.viewport.width <= 0 || frame.viewport.height <= 0) return;
+  const float shownScale = std::min(static_cast<float>(display.width) / static_cast<float>(pictureWidth),
+                                    static_cast<float>(display.height) / static_cast<float>(pictureHeight));
 
   const glm::mat4 cameraFrame = worldFrame(entities, *camera);
   const glm::mat4 clipFromWorld = cameraProjection(*camera, frame.viewport) * glm::inverse(cameraFrame);
@@ -104,9 +109,9 @@ void buildFrame(const EntityStore& entities, const TextureStore& textures, int w
       const TextureRecord& texture = it->second;
       item.texture = texture.rendererId;
       item.uvTransform = uvTurn(texture.rotation);
-      item.useMipmaps =
-          texture.mipmapped && texelsPerPixel(item, frame.viewport, texture.width, texture.height) >
-                                   kMostTexelsPerPixelWithoutMipmaps;
+      item.useMipmaps = texture.mipmapped &&
+                        texelsPerPixel(item, frame.viewport, shownScale, texture.width, texture.height) >
+                            kMostTexelsPerPixelWithoutMipmaps;
     }
     frame.items.push_back(item);
   }

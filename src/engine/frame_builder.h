@@ -7,18 +7,21 @@
 
 namespace engine {
 
-// Fills the frame (reusing its storage) as seen by the first live camera. Cubes and sprites are drawn;
-// higher orders first, ties in creation order. With no camera the frame has no viewport and no items.
-void buildFrame(const EntityStore& entities, const TextureStore& textures, int windowWidth, int windowHeight,
-                Frame& frame);
+// Fills the frame (reusing its storage) as seen by the first live camera, for a picture of the given size
+// shown in `display`. Cubes and sprites are drawn; higher orders first, ties in creation order. With no
+// camera the frame has no viewport and no items.
+void buildFrame(const EntityStore& entities, const TextureStore& textures, int pictureWidth,
+                int pictureHeight, const DisplayArea& display, Frame& frame);
 
 // Pictures shown at most this many texels to a pixel are sampled bilinearly from their full size: the
 // 2x2 footprint still reaches every texel, and a software rasteriser samples that about twice as fast as
 // trilinearly. Smaller showings use the mipmaps.
 inline constexpr float kMostTexelsPerPixelWithoutMipmaps = 2.0f;
 
-// Texels per pixel along the picture's coarser axis on the mesh face that looks most towards the camera.
-float texelsPerPixel(const DrawItem& item, const Viewport& viewport, int textureWidth, int textureHeight);
+// Texels per shown pixel along the picture's coarser axis on the mesh face that looks most towards the
+// camera; `shownScale` is how many drawable pixels one pixel of the picture takes.
+float texelsPerPixel(const DrawItem& item, const Viewport& viewport, float shownScale, int textureWidth,
+                     int textureHeight);
 
 // Texture coordinates turned by the angle about the picture's centre.
 glm::mat3 uvTurn(float degrees);

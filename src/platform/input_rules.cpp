@@ -5,34 +5,49 @@ namespace platform {
 
 namespace {
 
-constexpr int kClientWidth = 1024;
-constexpr int kClientHeight = 768;
 constexpr int kButtonBits = 5;
 
-bool insideClientArea(int x, int y) { return x >= 0 && x < kClientWidth && y >= 0 && y < kClientHeight; }
+// The pointer's place in the picture's pixels, from its place in the drawable. Over the black border
+// around the picture it is outside, as if it had left the window.
+void placePointer(InputState& state, const PictureFit& fit, PixelSize picture) {
+  const long long dx = static_cast<long long>(state.drawableX) - fit.x;
+  const long long dy = static_cast<long long>(state.drawableY) - fit.y;
+  state.inside = state.inWindow && dx >= 0 && dx < fit.width && dy >= 0 && dy < fit.height;
+  if (!state.inside) return;
+  state.x = static_cast<int>(dx * picture.width / fit.width);
+  state.y = static_cast<int>(dy * picture.height / fit.height);
+}
+
+// Over the black border: in the window, outside the picture.
+bool overBorder(const InputState& state) { return state.inWindow && !state.inside; }
 
 }  // namespace
 
-void applyInputEvent(InputState& state, const InputEvent& event) {
+void applyInputEvent(InputState& state, const InputEvent& event, const PictureFit& fit, PixelSize picture) {
   using Kind = InputEvent::Kind;
   switch (event.kind) {
     case Kind::PointerMove:
-      state.x = event.x;
-      state.y = event.y;
-      state.inside = insideClientArea(event.x, event.y);
+      state.drawableX = event.x;
+      state.drawableY = event.y;
+      state.inWindow = true;
+      placePointer(state, fit, picture);
       break;
     case Kind::PointerLeave:
       // Stays outside until the next move, whatever the last coordinates were.
+      state.inWindow = false;
       state.inside = false;
       break;
     case Kind::ButtonDown:
-      if (event.button >= 0 && event.button < kButtonBits) state.buttons |= 1 << event.button;
+      // A press over the border is dropped and a release always applies, so dragging in from the border never
+      // makes a click.
+      if (!overBorder(state) && event.button >= 0 && event.button < kButtonBits)
+        state.buttons |= 1 << event.button;
       break;
     case Kind::ButtonUp:
       if (event.button >= 0 && event.button < kButtonBits) state.buttons &= ~(1 << event.button);
       break;
     case Kind::Wheel:
-      state.wheel += event.wheel > 0 ? 1 : -1;
+      if (!overBorder(state)) state.wheel += event.wheel > 0 ? 1 : -1;
       break;
     case Kind::FocusGained:
     case Kind::FocusLost:

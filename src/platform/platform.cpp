@@ -30,6 +30,8 @@ int Platform::openScreen(int width, int height, int /*depth*/, int /*pages*/, in
                          int /*refreshRate*/) {
   screenStatus_ = backend_.openWindow(width, height, (flags & 1) != 0, (flags & 2) != 0);
   windowOpen_ = screenStatus_ == kScreenOpen;
+  picture_ = {width, height};
+  if (windowOpen_) refit();
   return screenStatus_;
 }
 
@@ -64,8 +66,21 @@ double Platform::randomUnit() {
   return static_cast<double>(generator_()) / 4294967296.0;
 }
 
+void Platform::refit() {
+  const PictureFit fit = fitPicture(backend_.drawableSize(), picture_);
+  if (fit == fit_) return;
+  fit_ = fit;
+  // The pointer has not moved, but the picture has moved under it.
+  if (input_.inWindow) {
+    applyInputEvent(input_, {InputEvent::Kind::PointerMove, input_.drawableX, input_.drawableY}, fit_,
+                    picture_);
+  }
+}
+
 void Platform::flipFrame() {
   backend_.swapBuffers();
+  // A game nobody sees must not burn the processor; the clock counts on, and messages end the wait.
+  if (backend_.windowHidden()) backend_.waitForMessages(kHiddenWaitMilliseconds);
   backend_.pumpEvents();
   // The keys are sampled before this frame's messages apply: after focus comes back, every key reads up
   // until the next flip samples the keyboard.
@@ -74,6 +89,8 @@ void Platform::flipFrame() {
   pending_.swap(heldBack_);
   heldBack_.clear();
   backend_.pollEvents(pending_);
+  // The window may have changed size with these messages: they are read against the fit it has now.
+  refit();
   int changedThisFrame = 0;
   int deferredButtons = 0;
   for (const InputEvent& event : pending_) {
@@ -93,7 +110,7 @@ void Platform::flipFrame() {
       deferredButtons = 0;
       changedThisFrame = 0;
     }
-    applyInputEvent(input_, event);
+    applyInputEvent(input_, event, fit_, picture_);
   }
   pending_.clear();
 }

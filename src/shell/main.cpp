@@ -11,8 +11,10 @@
 #include "platform/fatal_message.h"
 #include "platform/picture_file.h"
 #include "platform/sdl_backend.h"
+#include "shell/display_area.h"
 #include "shell/frame_loop.h"
 #include "shell/picture_root.h"
+#include "window_icon.h"
 
 namespace {
 
@@ -23,6 +25,13 @@ bool decodePicture(const std::string& path, engine::Picture& out) {
   out.height = decoded.height;
   out.pixels = std::move(decoded.pixels);
   return true;
+}
+
+platform::DecodedPicture decodeWindowIcon() {
+  const std::span<const std::uint8_t> png = windowIconPng();
+  platform::DecodedPicture icon;
+  if (!platform::decodePictureBytes(png.data(), png.size(), engine::kMaxPictureSide, icon)) return {};
+  return icon;
 }
 
 }  // namespace
@@ -38,7 +47,7 @@ int main(int, char** argv) {
   try {
     // Unwinding tears these down in reverse: the engine with the renderer's GL objects first, then the
     // platform, which closes the context and then the window.
-    auto backend = platform::makeSdlBackend(title);
+    auto backend = platform::makeSdlBackend(title, decodeWindowIcon());
     platform::Platform platformServices(*backend);
     // The renderer starts right after the window is opened; without a window there is nothing to play on.
     auto makeRenderer = [&platformServices]() -> std::unique_ptr<engine::Renderer> {
@@ -48,7 +57,8 @@ int main(int, char** argv) {
       }
       return engine::makeGlRenderer();
     };
-    engine::Engine engine({decodePicture, findPictureRoot(platform::executableDirectory()), makeRenderer});
+    engine::Engine engine({decodePicture, findPictureRoot(platform::executableDirectory()), makeRenderer,
+                           [&platformServices] { return displayAreaOf(platformServices.pictureFit()); }});
     Game game(engine, platformServices);
     runGame(game);
   } catch (const platform::ProgramEnd& end) {

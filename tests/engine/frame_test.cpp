@@ -1,6 +1,7 @@
 // What the renderer is handed: drawing order and layers, projection, picture orientation, shading directions.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -237,8 +238,9 @@ TEST(FrameSampling, MipmapsOnlyWhereThePictureIsShownSmall) {
     glm::vec3 scale;
     glm::vec3 angles;
     bool mipmaps;
+    int shownWidth = 1024;  // the 1024x768 picture fitted into a drawable at this width
   };
-  // Cards at y = -1 are 2 * 512 / 5.9 = 174 pixels across.
+  // Cards at y = -1 are 2 * 512 / 5.9 = 174 pixels across in the picture; the fit scales that.
   const Case cases[] = {
       {"GameCard", 256, {1, 0.1f, 1}, {0, 0, 0}, false},
       {"TurnedGameCard", 256, {1, 0.1f, 1}, {0, 180, 0}, false},
@@ -246,15 +248,23 @@ TEST(FrameSampling, MipmapsOnlyWhereThePictureIsShownSmall) {
       {"ShrunkenCard", 256, {0.3f, 0.1f, 0.3f}, {0, 0, 0}, true},
       {"FlatOnlyOneWay", 256, {1, 0.1f, 0.3f}, {0, 0, 0}, true},
       {"CardOnItsEdgeShowsAThinSide", 256, {1, 0.1f, 1}, {0, 0, 90}, true},
+      {"LargePictureShownLarger", 512, {1, 0.1f, 1}, {0, 0, 0}, false, 1536},
+      {"GameCardOnASmallScreen", 256, {1, 0.1f, 1}, {0, 0, 0}, false, 800},
+      {"GameCardShownAtHalf", 256, {1, 0.1f, 1}, {0, 0, 0}, true, 512},
   };
   for (const Case& c : cases) {
     auto recording = std::make_shared<Recording>();
     const int side = c.pictureSide;
-    Engine engine(testing::recordingConfig(recording, [side](const std::string&, Picture& out) {
+    EngineConfig config = testing::recordingConfig(recording, [side](const std::string&, Picture& out) {
       out = {side, side,
              std::vector<std::uint32_t>(static_cast<std::size_t>(side) * static_cast<std::size_t>(side))};
       return true;
-    }));
+    });
+    const int shownHeight = c.shownWidth * 3 / 4;
+    config.displayArea = [&c, shownHeight] {
+      return DisplayArea{c.shownWidth + 100, shownHeight, 50, 0, c.shownWidth, shownHeight};
+    };
+    Engine engine(std::move(config));
     testing::setUpGameView(engine);
     const Handle cube = engine.CreateCube();
     engine.ScaleEntity(cube, c.scale.x, c.scale.y, c.scale.z);
@@ -282,6 +292,38 @@ TEST_F(FrameTest, BackdropAndStripAreSampledWithoutMipmaps) {
   engine.RenderWorld();
   for (const DrawItem& item : recording_->frames.back().items) EXPECT_FALSE(item.useMipmaps) << item.entity;
   EXPECT_EQ(recording_->frames.back().items.size(), 2u);
+}
+
+TEST(FrameDisplay, TheRendererGetsThePictureSizeAndWhereItShowsAskedEveryFrame) {
+  auto recording = std::make_shared<Recording>();
+  EngineConfig config = testing::recordingConfig(recording);
+  DisplayArea shown{1280, 1024, 0, 32, 1280, 960};
+  config.displayArea = [&shown] { return shown; };
+  Engine engine(std::move(config));
+  testing::setUpGameView(engine);
+  engine.RenderWorld();
+  shown = {1280, 900, 40, 0, 1200, 900};  // resized from outside
+  engine.RenderWorld();
+  ASSERT_EQ(recording->frames.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Frame& frame = recording->frames[i];
+    EXPECT_EQ(frame.pictureWidth, 1024);
+    EXPECT_EQ(frame.pictureHeight, 768);
+    EXPECT_EQ(frame.viewport.width, 1024) << "the camera stays in the picture's pixels";
+    EXPECT_EQ(frame.viewport.height, 768);
+  }
+  EXPECT_EQ(recording->frames[0].display.y, 32);
+  EXPECT_EQ(recording->frames[1].display.x, 40);
+  EXPECT_EQ(recording->frames[1].display.width, 1200);
+
+  // Without a source the picture fills a drawable of its own size.
+  auto plain = std::make_shared<Recording>();
+  Engine unfitted(testing::recordingConfig(plain));
+  testing::setUpGameView(unfitted);
+  unfitted.RenderWorld();
+  const DisplayArea d = plain->frames.back().display;
+  EXPECT_EQ((std::array{d.drawableWidth, d.drawableHeight, d.x, d.y, d.width, d.height}),
+            (std::array{1024, 768, 0, 0, 1024, 768}));
 }
 
 TEST_F(FrameTest, NoCameraMeansAnEmptyFrameAndNoRendererMeansNoFrame) {

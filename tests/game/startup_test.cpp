@@ -36,6 +36,7 @@ TEST(StartUp, RunsItsStepsInOrder) {
                            return false;
                          },
                          "",
+                         {},
                          {}});
   Game g(engine, services);
   startUp(g);

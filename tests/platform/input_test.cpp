@@ -154,6 +154,9 @@ TEST(FlipFrame, SwapsPumpsSamplesTheKeysThenAppliesTheMessages) {
   struct Recorder : platform::HeadlessBackend {
     std::vector<std::string> calls;
     void swapBuffers() override { calls.push_back("swap"); }
+    void waitForMessages(int milliseconds) override {
+      calls.push_back("wait " + std::to_string(milliseconds));
+    }
     void pumpEvents() override { calls.push_back("pump"); }
     void sampleKeys(std::array<bool, platform::kKeyCount>& keys) override {
       calls.push_back("sample");
@@ -180,6 +183,24 @@ TEST(FlipFrame, SwapsPumpsSamplesTheKeysThenAppliesTheMessages) {
   backend.queued = {message(Kind::FocusLost)};
   platform.flipFrame();
   EXPECT_EQ(platform.keyDown(platform::kKeyI), 0);
+
+  // Minimised or hidden: a short wait for messages after the swap; the keys are still sampled once, and the
+  // messages applied after them, with the clock going on.
+  backend.queued = {message(Kind::FocusGained), move(10, 10)};
+  platform.flipFrame();
+  backend.calls.clear();
+  backend.hidden = true;
+  backend.queued = {wheel(1)};
+  const double before = platform.clockSeconds();
+  backend.now += 0.05;
+  platform.flipFrame();
+  EXPECT_EQ(backend.calls, (std::vector<std::string>{"swap", "wait 50", "pump", "sample", "poll"}));
+  EXPECT_GT(platform.clockSeconds(), before);
+  EXPECT_EQ(platform.input().wheel, 1);
+  backend.hidden = false;
+  backend.calls.clear();
+  platform.flipFrame();
+  EXPECT_EQ(backend.calls, (std::vector<std::string>{"swap", "pump", "sample", "poll"})) << "shown again";
 }
 
 TEST_F(InputTest, FocusGainInTheSameFrameAsAPressKeepsOnlyLaterPresses) {

@@ -68,7 +68,9 @@ TEST_F(GlContext, WithTheChecksAnOpenGlErrorEndsTheFrameNamingIt) {
   GTEST_SKIP() << "built without CIMERPAR_GL_CHECKS";
 #endif
   auto renderer = engine::makeGlRenderer();
-  const engine::Frame empty{768, {}, {}};
+  engine::Frame empty;
+  empty.pictureWidth = 1024;
+  empty.pictureHeight = 768;
   EXPECT_NO_THROW(renderer->render(empty));
   const std::uint32_t pixel = 0xFF00FF00u;
   renderer->updateTexture(12345, 1, 1, &pixel);  // no such texture: binding it is an error

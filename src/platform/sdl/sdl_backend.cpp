@@ -13,7 +13,7 @@ namespace {
 
 class SdlBackend final : public Backend {
  public:
-  explicit SdlBackend(std::string title) : title_(std::move(title)) {}
+  SdlBackend(std::string title, DecodedPicture icon) : title_(std::move(title)), icon_(std::move(icon)) {}
   ~SdlBackend() override { closeWindow(); }
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
@@ -22,6 +22,13 @@ class SdlBackend final : public Backend {
   void swapBuffers() override {
     if (context_ != nullptr) SDL_GL_SwapWindow(window_);
   }
+  PixelSize drawableSize() override { return drawablePixels(); }
+  bool windowHidden() override {
+    return window_ != nullptr &&
+           (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  }
+  // A null event leaves the message queued for pumpEvents and pollEvents.
+  void waitForMessages(int milliseconds) override { SDL_WaitEventTimeout(nullptr, milliseconds); }
   void pumpEvents() override { SDL_PumpEvents(); }
   void pollEvents(std::vector<InputEvent>& out) override;
   void sampleKeys(std::array<bool, kKeyCount>& keys) override;
@@ -29,7 +36,16 @@ class SdlBackend final : public Backend {
   void closeWindow() override;
 
  private:
+  void translateWindowEvent(const SDL_WindowEvent& event, std::vector<InputEvent>& out) const;
+  // The pointer's place now, as a move.
+  InputEvent pointerNow() const;
+  // A move to (x, y) in window units, which the pointer reports, turned into drawable pixels.
+  InputEvent pointerMove(int x, int y) const;
+  PixelSize drawablePixels() const;
+  void setIcon();
+
   std::string title_;
+  DecodedPicture icon_;
   bool started_ = false;
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
@@ -39,18 +55,6 @@ class SdlBackend final : public Backend {
   std::array<int, kKeyCount> keyMap_{};
   bool keyMapStale_ = true;
 };
-
-// Full screen only where the display really has that mode; the window must never be stretched.
-bool displayOffers(int width, int height) {
-  SDL_DisplayMode desktop;
-  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w == width && desktop.h == height) return true;
-  SDL_DisplayMode wanted{};
-  wanted.w = width;
-  wanted.h = height;
-  SDL_DisplayMode closest;
-  return SDL_GetClosestDisplayMode(0, &wanted, &closest) != nullptr && closest.w == width &&
-         closest.h == height;
-}
 
 // With no display SDL falls back to drivers that show nothing, and the game would run unseen. Asked of
 // the driver that started, not of the environment: a console with KMSDRM has no DISPLAY but shows the game.
@@ -93,14 +97,15 @@ int buttonBit(Uint8 button) {
   }
 }
 
-void translateWindowEvent(const SDL_WindowEvent& event, std::vector<InputEvent>& out) {
+void SdlBackend::translateWindowEvent(const SDL_WindowEvent& event, std::vector<InputEvent>& out) const {
   switch (event.event) {
-    case SDL_WINDOWEVENT_ENTER: {
-      InputEvent move{InputEvent::Kind::PointerMove};
-      SDL_GetMouseState(&move.x, &move.y);
-      out.push_back(move);
+    case SDL_WINDOWEVENT_ENTER:
+      out.push_back(pointerNow());
       break;
-    }
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // Window units may now stand for other drawable pixels: the pointer is placed again from where it is.
+      if (SDL_GetMouseFocus() == window_) out.push_back(pointerNow());
+      break;
     case SDL_WINDOWEVENT_LEAVE:
       out.push_back({InputEvent::Kind::PointerLeave});
       break;
@@ -116,10 +121,54 @@ void translateWindowEvent(const SDL_WindowEvent& event, std::vector<InputEvent>&
   }
 }
 
+InputEvent SdlBackend::pointerNow() const {
+  int x = 0;
+  int y = 0;
+  SDL_GetMouseState(&x, &y);
+  return pointerMove(x, y);
+}
+
+InputEvent SdlBackend::pointerMove(int x, int y) const {
+  int windowWidth = 0;
+  int windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  const PixelSize drawable = drawablePixels();
+  InputEvent move{InputEvent::Kind::PointerMove, x, y};
+  if (windowWidth > 0 && windowHeight > 0) {
+    move.x = static_cast<int>(static_cast<long long>(x) * drawable.width / windowWidth);
+    move.y = static_cast<int>(static_cast<long long>(y) * drawable.height / windowHeight);
+  }
+  return move;
+}
+
+PixelSize SdlBackend::drawablePixels() const {
+  PixelSize size;
+  if (window_ == nullptr) return size;
+  if (context_ != nullptr) {
+    SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+  } else {
+    SDL_GetWindowSize(window_, &size.width, &size.height);
+  }
+  return size;
+}
+
+void SdlBackend::setIcon() {
+  if (icon_.pixels.empty()) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon_.pixels.data(), icon_.width, icon_.height,
+                                                            32, icon_.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return;
+  SDL_SetWindowIcon(window_, surface);  // SDL has none on native Wayland: the desktop entry gives it there
+  SDL_FreeSurface(surface);
+}
+
 int SdlBackend::openWindow(int width, int height, bool fullScreen, bool openGL) {
   if (!started_) {
     // Without SDL's handlers Ctrl+C and SIGTERM end the process as usual, since quit events are ignored.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#ifdef _WIN32
+    // One SDL coordinate is one pixel, and the drawable has the screen's own pixels.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return kNoDisplay;
     started_ = true;
   }
@@ -128,14 +177,24 @@ int SdlBackend::openWindow(int width, int height, bool fullScreen, bool openGL) 
     return kNoDisplay;
   }
   if (openGL) requestGlContext();
-  Uint32 flags = SDL_WINDOW_HIDDEN | (openGL ? SDL_WINDOW_OPENGL : 0);
-  int x = SDL_WINDOWPOS_CENTERED;
-  int y = SDL_WINDOWPOS_CENTERED;
-  if (fullScreen && displayOffers(width, height)) {
-    flags |= SDL_WINDOW_FULLSCREEN;
-    x = y = 0;
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI | (openGL ? SDL_WINDOW_OPENGL : 0);
+  PixelSize size{width, height};
+  SDL_Rect display{};
+  if (fullScreen && SDL_GetDisplayBounds(0, &display) == 0) {
+    // Full screen at the display's own mode: nothing that ends the game can leave the desktop switched. The
+    // window is made as large as the display, since with no window manager nobody else makes it so.
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    size = {display.w, display.h};
   }
-  window_ = SDL_CreateWindow(title_.c_str(), x, y, width, height, flags);
+  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                             size.height, flags);
+  SDL_Rect usable;
+  if (window_ != nullptr && (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 &&
+      SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    // What the window becomes on leaving full screen; a full-screen window only keeps it.
+    const PixelSize windowed = windowedSize({usable.w, usable.h}, {width, height});
+    SDL_SetWindowSize(window_, windowed.width, windowed.height);
+  }
   if (window_ == nullptr) {
     closeWindow();
     return kNoWindow;
@@ -148,6 +207,7 @@ int SdlBackend::openWindow(int width, int height, bool fullScreen, bool openGL) 
     }
     SDL_GL_SetSwapInterval(0);  // refused on software GLX, where nothing waits anyway
   }
+  setIcon();
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   if (arrow_ != nullptr) SDL_SetCursor(arrow_);
   SDL_ShowCursor(SDL_ENABLE);
@@ -162,7 +222,7 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     switch (event.type) {
       case SDL_MOUSEMOTION:
-        out.push_back({InputEvent::Kind::PointerMove, event.motion.x, event.motion.y});
+        out.push_back(pointerMove(event.motion.x, event.motion.y));
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -217,15 +277,14 @@ void SdlBackend::closeWindow() {
   window_ = nullptr;
   arrow_ = nullptr;
   keyMapStale_ = true;
-  // Quitting SDL puts back the display mode a full-screen window changed.
   if (started_) SDL_Quit();
   started_ = false;
 }
 
 }  // namespace
 
-std::unique_ptr<Backend> makeSdlBackend(const std::string& title) {
-  return std::make_unique<SdlBackend>(title);
+std::unique_ptr<Backend> makeSdlBackend(const std::string& title, DecodedPicture icon) {
+  return std::make_unique<SdlBackend>(title, std::move(icon));
 }
 
 std::string executableDirectory() {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/keyboard_layout.h"
+
 namespace platform {
 
 namespace {
@@ -90,15 +92,24 @@ constexpr struct {
     {38, 'l'}, {44, 'z'}, {45, 'x'}, {46, 'c'}, {47, 'v'}, {48, 'b'}, {49, 'n'}, {50, 'm'},
 };
 
+// SDL names the keys by their places on a US keyboard, the letters' places in the order of the alphabet.
+int usPlaceOf(char letter) { return SDL_SCANCODE_A + (letter - 'a'); }
+
+bool isLatinLetter(int character) { return character >= 'a' && character <= 'z'; }
+
 }  // namespace
 
-std::array<int, kKeyCount> currentKeyMap() {
+std::array<int, kKeyCount> keyMapFor(const KeyboardLayout& layout) {
   std::array<int, kKeyCount> map{};
-  // SDL keycodes of letters are their lower-case characters.
   std::array<int, std::size(kLetterKeys)> letterKeys{};
   for (std::size_t i = 0; i < letterKeys.size(); ++i) {
-    letterKeys[i] = SDL_GetScancodeFromKey(static_cast<SDL_Keycode>(kLetterKeys[i].letter));
-    map[kLetterKeys[i].set1] = letterKeys[i];
+    int key = layout.keyTyping(kLetterKeys[i].letter);
+    // A layout without this letter (Cyrillic, Greek, Hebrew): the letter's place on a US keyboard, as
+    // Windows reports it, unless that key is another letter here.
+    const int usPlace = usPlaceOf(kLetterKeys[i].letter);
+    if (key == SDL_SCANCODE_UNKNOWN && !isLatinLetter(layout.typedBy(usPlace))) key = usPlace;
+    letterKeys[i] = key;
+    map[kLetterKeys[i].set1] = key;
   }
   // A key that types a letter in this layout (M on the French semicolon key) reads as that letter only.
   for (const KeyPlace& key : kPhysicalKeys) {
@@ -106,6 +117,13 @@ std::array<int, kKeyCount> currentKeyMap() {
       map[key.set1] = key.physical;
   }
   return map;
+}
+
+std::array<int, kKeyCount> currentKeyMap() {
+  // SDL keycodes of letters are their lower-case characters.
+  return keyMapFor(
+      {[](char letter) { return static_cast<int>(SDL_GetScancodeFromKey(letter)); },
+       [](int key) { return static_cast<int>(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(key))); }});
 }
 
 }  // namespace platform

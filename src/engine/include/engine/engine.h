@@ -45,10 +45,26 @@ class RendererFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Where the picture Graphics3D sizes shows: the drawable's size in pixels and the rectangle in it that the
+// whole picture fills (y counted down from the drawable's top). Everything else in the engine counts in the
+// picture's own pixels.
+struct DisplayArea {
+  int drawableWidth = 0;
+  int drawableHeight = 0;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Asked at every RenderWorld, since a window may change size at any time.
+using DisplayAreaSource = std::function<DisplayArea()>;
+
 struct EngineConfig {
-  PictureDecoder decoder;        // may be empty: every load then gives the placeholder
-  std::string pictureRoot;       // relative texture paths are resolved against it
-  RendererFactory makeRenderer;  // empty: nothing is drawn (headless); else Graphics3D starts it
+  PictureDecoder decoder;         // may be empty: every load then gives the placeholder
+  std::string pictureRoot;        // relative texture paths are resolved against it
+  RendererFactory makeRenderer;   // empty: nothing is drawn (headless); else Graphics3D starts it
+  DisplayAreaSource displayArea;  // empty: the picture fills a drawable of its own size
 };
 
 class Engine {

@@ -26,7 +26,7 @@ struct DrawItem {
   glm::vec3 towardLight{0.0f};   // unit, in model space; zero without a light
 };
 
-// A rectangle of the window in pixels, y counted down from the window's top.
+// A rectangle of the picture in its pixels, y counted down from the picture's top.
 struct Viewport {
   int x = 0;
   int y = 0;
@@ -35,7 +35,9 @@ struct Viewport {
 };
 
 struct Frame {
-  int windowHeight = 0;
+  int pictureWidth = 0;  // the picture the viewport lies in, in its own pixels
+  int pictureHeight = 0;
+  DisplayArea display;          // where that picture shows in the drawable
   Viewport viewport;            // empty when there is no camera: the frame is only cleared
   std::vector<DrawItem> items;  // in drawing order
 };
@@ -47,7 +49,8 @@ class Renderer {
   virtual std::uint32_t addTexture(const Picture& picture, bool mipmapped) = 0;
   // Replaces all pixels of a texture made without mipmaps; same size, top row first.
   virtual void updateTexture(std::uint32_t id, int width, int height, const std::uint32_t* pixels) = 0;
-  // Clears to black and draws the items into the back buffer.
+  // Clears the whole drawable to black and draws the items into the back buffer, the picture's viewport
+  // mapped into the display area.
   virtual void render(const Frame& frame) = 0;
 };
 

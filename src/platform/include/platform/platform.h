@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/picture_fit.h"
+
 namespace platform {
 
 inline constexpr int kKeyCount = 128;
@@ -22,20 +24,24 @@ inline constexpr int kKeyN = 49;
 
 // The mouse and key state the window keeps between frames.
 struct InputState {
-  int x = 0;
+  int x = 0;  // picture pixels
   int y = 0;
   int wheel = 0;
-  int buttons = 0;  // bit 0 left, 1 right, 2 middle, 3 and 4 the extra buttons
-  bool inside = false;
+  int buttons = 0;      // bit 0 left, 1 right, 2 middle, 3 and 4 the extra buttons
+  bool inside = false;  // over the picture: the black border around it counts as outside the window
   bool focus = false;
   std::array<bool, kKeyCount> keys{};
+  // Where the pointer last was in the drawable, kept so that a new fit can place it again.
+  int drawableX = 0;
+  int drawableY = 0;
+  bool inWindow = false;
 };
 
 // One window message, already translated from the OS.
 struct InputEvent {
   enum class Kind { PointerMove, PointerLeave, ButtonDown, ButtonUp, Wheel, FocusGained, FocusLost };
   Kind kind = Kind::PointerMove;
-  int x = 0;  // PointerMove: client pixels
+  int x = 0;  // PointerMove: drawable pixels
   int y = 0;
   int button = 0;  // ButtonDown/Up: bit index
   int wheel = 0;   // Wheel: +1 forward (away from the user), -1 back
@@ -56,8 +62,9 @@ struct ProgramEnd {
   int status = 0;
 };
 
-// Applies one message to the kept state, by the window's rules.
-void applyInputEvent(InputState& state, const InputEvent& event);
+// Applies one message to the kept state, by the window's rules; pointer positions go through the fit into
+// the picture's pixels.
+void applyInputEvent(InputState& state, const InputEvent& event, const PictureFit& fit, PixelSize picture);
 
 // The OS side: window, GL context, messages and clock.
 class Backend {
@@ -66,6 +73,12 @@ class Backend {
   // kScreenOpen when the window is open, else why not (see kNoDisplay and the rest).
   virtual int openWindow(int width, int height, bool fullScreen, bool openGL) = 0;
   virtual void swapBuffers() = 0;
+  // The drawable's size in pixels now; it may differ from the window's size in its units (HiDPI).
+  virtual PixelSize drawableSize() = 0;
+  // Minimised or hidden: nobody sees what is drawn.
+  virtual bool windowHidden() = 0;
+  // Waits until a message arrives or `milliseconds` pass, leaving the message for pumpEvents.
+  virtual void waitForMessages(int milliseconds) = 0;
   // Gathers the system's pending messages and brings the keyboard state up to date with them.
   virtual void pumpEvents() = 0;
   // The messages the last pumpEvents gathered, in order.
@@ -95,19 +108,25 @@ class Platform {
   // Coordinates round to the nearest pixel (halves away from zero); pixels off the image are skipped.
   void fillBox(ImageHandle image, float x1, float y1, float x2, float y2, std::uint32_t colour);
   void drawText(ImageHandle image, float x, float y, std::string_view text);
-  // Swaps, gathers the messages, samples the keys if the window has focus, then applies the messages.
+  // Swaps, waits a little if the window is hidden, gathers the messages, samples the keys if the window has
+  // focus, then applies the messages.
   void flipFrame();
   // Ends the run: throws ProgramEnd with the status, so no game code runs after it.
   [[noreturn]] void endProgram(int status);
 
   // openScreen's last status; kNoWindow before it is called.
   int screenStatus() const { return screenStatus_; }
+  // Where the picture of openScreen's size shows in the drawable, as of the last flipFrame.
+  const PictureFit& pictureFit() const { return fit_; }
 
   // Pixel memory of an image, top row first; null for none.
   const std::uint32_t* imagePixels(ImageHandle image) const;
   int imageWidth(ImageHandle image) const;
   int imageHeight(ImageHandle image) const;
   void freeImage(ImageHandle image);
+
+  // How long flipFrame waits for a message while the window is hidden.
+  static constexpr int kHiddenWaitMilliseconds = 50;
 
   // The kept state, for the backends' tests and headless scripts.
   InputState& input() { return input_; }
@@ -117,9 +136,13 @@ class Platform {
  private:
   struct ImageSlot;
   ImageSlot* findImage(ImageHandle image) const;
+  // Works the fit out from the drawable's size now, and places the pointer again if it moved.
+  void refit();
   Backend& backend_;
   bool windowOpen_ = false;
   int screenStatus_ = kNoWindow;
+  PixelSize picture_;
+  PictureFit fit_;
   InputState input_;
   std::vector<InputEvent> pending_;
   std::vector<InputEvent> heldBack_;  // button messages that wait one frame

@@ -24,7 +24,7 @@ class HeadlessGame {
   // decoder may be empty: every picture is then the engine's placeholder, which the logic never notices.
   // Every frame is built as for the window and handed to a renderer that draws nothing.
   explicit HeadlessGame(engine::PictureDecoder decoder = {}, std::string pictureRoot = "")
-      : engine_({std::move(decoder), std::move(pictureRoot), test_support::nullRendererFactory()}),
+      : engine_({std::move(decoder), std::move(pictureRoot), test_support::nullRendererFactory(), {}}),
         game(engine_, platform) {
     platform::InputState& in = platform.input();
     in.focus = true;

@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/picture_file.h"
 #include "platform/platform.h"
 
 namespace platform {
 
-// title: the window's title (the program's file name without folder and extension).
-std::unique_ptr<Backend> makeSdlBackend(const std::string& title);
+// title: the window's title (the program's file name without folder and extension); icon: the window's icon,
+// none when empty.
+std::unique_ptr<Backend> makeSdlBackend(const std::string& title, DecodedPicture icon = {});
 
 // Folder of the running executable, with a trailing separator; empty when unknown.
 std::string executableDirectory();
