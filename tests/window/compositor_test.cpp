@@ -23,8 +23,8 @@ void PrintTo(const Compositor& c, std::ostream* out) { *out << c.name; }
 class UnderWeston : public testing::TestWithParam<Compositor> {};
 
 // Every row's output window is 1280x900 pixels: the picture is 1200x900 with 40-pixel bands at the sides. At
-// scale 2 the output is 640x450 in weston's units and the game must draw at the window's full pixel size:
-// clicks, which come in those units, land through the same fit.
+// scale 2 the output is 640x450 in weston's units and the game must draw at the window's full pixel size,
+// while the pointer comes in those units and must land through the same fit.
 TEST_P(UnderWeston, PictureIsCentredUnstretchedAndTheGamePlaysAndEnds) {
   GameSession game(std::make_unique<WestonDesktop>(GetParam().setup));
   ASSERT_TRUE(game.waitForWindow());
@@ -37,6 +37,10 @@ TEST_P(UnderWeston, PictureIsCentredUnstretchedAndTheGamePlaysAndEnds) {
   game.save(game.windowShot(), "main-menu-output");
   EXPECT_TRUE(game.showsPictureAt({40, 0, 1200, 900}, "main-menu-framing", true));
   expectMainMenuLook(menu);
+  // Drawn at the output's own pixels: a game that took the window's size in weston's units at scale 2 would
+  // be doubled up by weston, sharp stars and all (measured: about 6300 single-pixel peaks drawn, 11 doubled).
+  EXPECT_GT(singlePixelPeaks(game.windowShot(), {40, 0, 1200, 900}), 1000)
+      << "the picture looks enlarged from fewer pixels";
 
   ASSERT_TRUE(startDeals(game));
   EXPECT_TRUE(game.showsPictureAt({40, 0, 1200, 900}, "dealt-framing", false));

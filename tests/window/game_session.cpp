@@ -180,8 +180,10 @@ testing::AssertionResult GameSession::waitFor(const std::string& what, Seconds l
       const Image last = window_ == 0 ? Image() : windowShot();
       const std::string path =
           last.empty() ? "(no window, no shot)" : save(last, "gave-up-" + std::to_string(++giveUps_));
+      const auto [px, py] = x_->pointer();
       return testing::AssertionFailure()
-             << "gave up after " << limit.count() << " s waiting for " << what << "; last screen: " << path;
+             << "gave up after " << limit.count() << " s waiting for " << what << "; last screen: " << path
+             << " (pointer at " << px << ", " << py << ")";
     }
     std::this_thread::sleep_for(poll);
   }

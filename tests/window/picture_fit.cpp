@@ -71,6 +71,24 @@ std::optional<std::string> framingFault(const Image& shot, Box want, bool upDown
   return std::nullopt;
 }
 
+int singlePixelPeaks(const Image& shot, Box box) {
+  auto level = [&](int x, int y) {
+    const Rgb c = shot.at(x, y);
+    return c.r + c.g + c.b;
+  };
+  int peaks = 0;
+  for (int y = std::max(box.y, 1); y < std::min(box.y + box.h, shot.height() - 1); ++y) {
+    for (int x = std::max(box.x, 1); x < std::min(box.x + box.w, shot.width() - 1); ++x) {
+      const int least = level(x, y) - 24;
+      if (level(x - 1, y) < least && level(x + 1, y) < least && level(x, y - 1) < least &&
+          level(x, y + 1) < least) {
+        ++peaks;
+      }
+    }
+  }
+  return peaks;
+}
+
 bool nearlySame(Box a, Box b) {
   return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1 && std::abs(a.x + a.w - b.x - b.w) <= 1 &&
          std::abs(a.y + a.h - b.y - b.h) <= 1;

@@ -29,6 +29,11 @@ std::optional<Box> litBox(const Image& shot);
 // when the screen's own black edges are alike there (the main menu's are, the table's are not).
 std::optional<std::string> framingFault(const Image& shot, Box want, bool upDownAlike);
 
+// Pixels inside `box` clearly brighter than their four neighbours: a picture drawn at the drawable's own
+// pixels has many (the stars of the night sky); one drawn at half size and doubled by a compositor has none,
+// as every pixel then has a neighbour of the same source pixel.
+int singlePixelPeaks(const Image& shot, Box box);
+
 // True when the boxes' edges lie within a pixel of each other.
 bool nearlySame(Box a, Box b);
 

@@ -108,6 +108,14 @@ void XClient::movePointer(int rootX, int rootY) {
   XSync(display_, False);
 }
 
+std::pair<int, int> XClient::pointer() {
+  Window root = 0, child = 0;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned mask = 0;
+  XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rootX, &rootY, &x, &y, &mask);
+  return {rootX, rootY};
+}
+
 void XClient::click(int rootX, int rootY) {
   movePointer(rootX, rootY);
   pause(60);

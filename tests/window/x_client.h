@@ -37,6 +37,8 @@ class XClient {
   // Pointer and button input through XTEST, in root coordinates; the game only sees a press held over a
   // frame.
   void movePointer(int rootX, int rootY);
+  // Where the pointer is, in root coordinates.
+  std::pair<int, int> pointer();
   void click(int rootX, int rootY);
   void pressKey(unsigned long keysym);
   void releaseKey(unsigned long keysym);
