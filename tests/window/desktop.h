@@ -81,7 +81,8 @@ struct WestonSetup {
 };
 
 // weston's x11 backend on an Xvfb: its output window shows what Wayland clients draw, and XTEST input into
-// it reaches them.
+// it reaches them. X focus on the output window is all the keyboard needs: weston's shell hands it on to the
+// game's surface as that appears, with no click. weston draws the pointer into the output itself.
 class WestonDesktop : public Desktop {
  public:
   // Returns once weston has named its output window (and its Xwayland display); throws std::runtime_error

@@ -3,6 +3,9 @@
 
 #include <X11/keysym.h>
 
+#include <chrono>
+#include <thread>
+
 #include "card_look.h"
 #include "menu_look.h"
 #include "player.h"
@@ -17,7 +20,21 @@ const Box kBelowStrip{0, 52, 1024, 716};
 }  // namespace
 
 testing::AssertionResult startDeals(GameSession& game) {
-  game.click(kStartButton.x, kStartButton.y);
+  // The game takes a press only when a frame sees it held and the frame before did not, and focus arriving
+  // drops what is held: on a loaded machine, or under a compositor that activates the game on the click, a
+  // click can be lost. A player clicks again when nothing happens; a click that lands wrong never deals.
+  const Image menu = game.shot();
+  for (int tries = 0; tries < 3; ++tries) {
+    game.click(kStartButton.x, kStartButton.y);
+    const auto clicked = std::chrono::steady_clock::now();
+    bool left = false;
+    while (!left && std::chrono::steady_clock::now() - clicked < std::chrono::seconds(5)) {
+      const Image now = game.shot();
+      left = now.empty() || !showsSameMenu(now, menu);
+      if (!left) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (left) break;
+  }
   Player player(game);
   return player.waitForFreshDeal("after a click on the start button");
 }
