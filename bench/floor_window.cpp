@@ -11,8 +11,10 @@
 #include <cstring>
 #include <string>
 
-#include "platform/picture_file.h"
+#include "game/picture_size.h"
+#include "picture/picture_file.h"
 #include "platform/picture_fit.h"
+#include "platform_sdl/game_window.h"
 
 namespace {
 
@@ -32,39 +34,14 @@ out vec4 fragColour;
 void main() { fragColour = vec4(texture(uPicture, vUv).rgb, 1.0); }
 )";
 
+// The window as the game opens it, without the game's icon.
 SDL_Window* openWindow() {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-  SDL_Rect display{0, 0, 1024, 768};
-  SDL_GetDisplayBounds(0, &display);
-  const Uint32 flags =
-      SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window =
-      SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, display.w, display.h, flags);
-  if (window == nullptr) return nullptr;
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    const platform::PixelSize windowed = platform::windowedSize({usable.w, usable.h}, {1024, 768});
-    SDL_SetWindowSize(window, windowed.width, windowed.height);
+  static platform::GameWindow window;  // lives until the program is killed
+  if (platform::openGameWindow(window, "floor", {kPictureWidth, kPictureHeight}, true, true, {}) !=
+      platform::kScreenOpen) {
+    return nullptr;
   }
-  SDL_GLContext context = SDL_GL_CreateContext(window);
-  if (context == nullptr || SDL_GL_MakeCurrent(window, context) != 0) return nullptr;
-  SDL_GL_SetSwapInterval(0);
-  SDL_SetCursor(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
-  SDL_ShowCursor(SDL_ENABLE);
-  SDL_ShowWindow(window);
-  SDL_RaiseWindow(window);
-  return window;
+  return window.window;
 }
 
 GLuint compile(GLenum kind, const char* source) {
@@ -76,8 +53,8 @@ GLuint compile(GLenum kind, const char* source) {
 
 // Sets up drawing one picture over the whole window; false if it cannot be read.
 bool preparePicture(const std::string& path) {
-  platform::DecodedPicture picture;
-  if (!platform::decodePictureFile(path, 4096, picture)) return false;
+  picture::Picture picture;
+  if (!picture::decodePictureFile(path, 4096, picture)) return false;
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -119,7 +96,7 @@ int main(int argc, char** argv) {
     if (picture) {
       platform::PixelSize drawable;
       SDL_GL_GetDrawableSize(window, &drawable.width, &drawable.height);
-      const platform::PictureFit fit = platform::fitPicture(drawable, {1024, 768});
+      const platform::PictureFit fit = platform::fitPicture(drawable, {kPictureWidth, kPictureHeight});
       glViewport(fit.x, drawable.height - fit.y - fit.height, fit.width, fit.height);
       glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/gl_renderer.h"
-#include "platform/sdl_backend.h"
+#include "engine_gl/gl_renderer.h"
+#include "game/picture_size.h"
+#include "platform_sdl/sdl_backend.h"
 #include "shell/display_area.h"
 #include "shell/frame_loop.h"
 #include "shell/screen_changes.h"
-#include "test_support/picture_adapter.h"
 #include "test_support/source_tree.h"
 
 namespace {
@@ -44,7 +44,7 @@ double framesPerSecond(const std::function<void()>& frame) {
 double busiestGameFps() {
   auto backend = platform::makeSdlBackend("cimerpar");
   platform::Platform services(*backend);
-  engine::Engine engine({test_support::decodeForEngine, test_support::assetsFolder(), engine::makeGlRenderer,
+  engine::Engine engine({engine::decodeFromFile, test_support::assetsFolder(), engine::makeGlRenderer,
                          [&services] { return displayAreaOf(services.pictureFit()); }});
   Game g(engine, services);
   startUp(g);
@@ -73,13 +73,12 @@ int main(int argc, char** argv) {
   {
     auto backend = platform::makeSdlBackend("cimerpar");
     platform::Platform services(*backend);
-    services.openScreen(1024, 768, 32, 1, 3, 0);
-    engine::Engine engine({test_support::decodeForEngine, test_support::assetsFolder(),
-                           engine::makeGlRenderer,
+    services.openScreen(kPictureWidth, kPictureHeight, 32, 1, 3, 0);
+    engine::Engine engine({engine::decodeFromFile, test_support::assetsFolder(), engine::makeGlRenderer,
                            [&services] { return displayAreaOf(services.pictureFit()); }});
-    engine.Graphics3D(1024, 768, 0, 0, 60);
+    engine.Graphics3D(kPictureWidth, kPictureHeight, 0, 0, 60);
     const Handle camera = engine.CreateCamera(0);
-    engine.CameraViewport(camera, 0, 0, 1024, 768);
+    engine.CameraViewport(camera, 0, 0, kPictureWidth, kPictureHeight);
     emptyFps = framesPerSecond([&] {
       engine.RenderWorld();
       services.flipFrame();

@@ -11,7 +11,9 @@ namespace {
 void BM_GameFrameWithTwentyCardsTurning(benchmark::State& state) {
   platform::HeadlessBackend backend;
   platform::Platform services(backend);
-  engine::Engine engine({{}, "", {}, {}});
+  engine::EngineConfig config;
+  config.strict = true;
+  engine::Engine engine(std::move(config));
   Game g(engine, services);
   startUp(g);
   startGame(g);

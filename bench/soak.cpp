@@ -6,7 +6,6 @@
 #include <fstream>
 #include <string>
 
-#include "test_support/picture_adapter.h"
 #include "test_support/screen_cycle.h"
 #include "test_support/source_tree.h"
 
@@ -25,7 +24,7 @@ long residentKiB() {
 
 int main(int argc, char** argv) {
   const int cycles = argc > 1 ? std::stoi(argv[1]) : 10000;
-  HeadlessGame h(test_support::decodeForEngine, test_support::assetsFolder());
+  HeadlessGame h(engine::decodeFromFile, test_support::assetsFolder());
   h.start();
   oneCycle(h);
   std::printf("%8s %10s %9s %12s\n", "cycle", "entities", "textures", "RSS KiB");

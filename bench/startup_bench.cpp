@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "platform/picture_file.h"
+#include "picture/picture_file.h"
 #include "shell/texture_catalogue.h"
 #include "test_support/source_tree.h"
 
@@ -221,8 +221,8 @@ std::pair<double, double> decodeSeconds() {
   const auto start = Clock::now();
   const double cpuStart = processSeconds();
   for (const std::string& path : startUpPictures()) {
-    platform::DecodedPicture picture;
-    if (!platform::decodePictureFile(path, engine::kMaxPictureSide, picture)) fail("cannot decode " + path);
+    picture::Picture picture;
+    if (!picture::decodePictureFile(path, engine::kMaxPictureSide, picture)) fail("cannot decode " + path);
   }
   return {std::chrono::duration<double>(Clock::now() - start).count(), processSeconds() - cpuStart};
 }
@@ -233,8 +233,8 @@ double allPictureMiB() {
   for (const char* folder : {"cimerek", "hatterek", "vegyeskepek"}) {
     for (const auto& entry :
          std::filesystem::directory_iterator(test_support::assetsFolder() + "/" + folder)) {
-      platform::DecodedPicture picture;
-      if (platform::decodePictureFile(entry.path().string(), engine::kMaxPictureSide, picture))
+      picture::Picture picture;
+      if (picture::decodePictureFile(entry.path().string(), engine::kMaxPictureSide, picture))
         bytes += 4.0 * static_cast<double>(picture.pixels.size());
     }
   }

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/picture_file.h"
-#include "platform/picture_header.h"
+#include "picture/picture_file.h"
+#include "picture/picture_header.h"
 
 extern "C" size_t LLVMFuzzerMutate(std::uint8_t* data, size_t size, size_t maxSize);
 
@@ -83,9 +83,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-  platform::DecodedPicture picture;
+  picture::Picture picture;
   startCapture();
-  const bool decoded = platform::decodePictureBytes(data, size, kMaxSide, picture);
+  const bool decoded = picture::decodePictureBytes(data, size, kMaxSide, picture);
   stopCapture();
   if (!decoded) return 0;
   if (picture.width < 1 || picture.width > kMaxSide || picture.height < 1 || picture.height > kMaxSide) {
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   if (picture.pixels.size() != static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height)) {
     fail("pixel count differs from width times height");
   }
-  const auto header = platform::readPictureHeader(data, size, kMaxSide);
+  const auto header = picture::readPictureHeader(data, size, kMaxSide);
   if (!header || header->width != picture.width || header->height != picture.height) {
     fail("decoded size differs from the header");
   }

@@ -7,6 +7,7 @@ cd "$root"
 
 # The public include root of each target: its headers are included as "<folder>/<name>.h" from there.
 declare -A include_root=(
+  [picture]=src/picture/include
   [engine]=src/engine/include
   [engine_gl]=src/engine/gl/include
   [platform]=src/platform/include
@@ -22,29 +23,31 @@ declare -A include_root=(
 # Which headers each folder (or single file) may include: the targets whose public headers it reaches, and
 # the libraries it uses. The most specific path wins. A header beside the including file is always allowed.
 rules="
-src/engine             | engine                                          | glm
-src/engine/gl          | engine_gl engine                                | glm gl
-src/platform           | platform                                        | png
-src/platform/sdl       | platform_sdl platform                           | sdl
-src/game               | game engine platform                            |
-src/menu               | menu game engine platform                       |
-src/board              | board game engine platform                      |
-src/hud                | hud game engine platform                        |
-src/shell              | shell menu board hud game engine platform       |
-src/shell/main.cpp     | shell game engine engine_gl platform platform_sdl |
-tests/support          | test_support shell menu game engine platform    |
-tests/engine           | engine test_support                             | gtest glm
+src/picture            | picture                                         | png
+src/engine             | engine picture                                  | glm
+src/engine/gl          | engine_gl engine picture                        | glm gl
+src/platform           | platform                                        |
+src/platform/sdl       | platform_sdl platform picture                   | sdl
+src/game               | game engine picture platform                    |
+src/menu               | menu game engine picture platform               |
+src/board              | board game engine picture platform              |
+src/hud                | hud game engine picture platform                |
+src/shell              | shell menu board hud game engine picture platform |
+src/app                | shell game engine engine_gl picture platform platform_sdl |
+tests/support          | test_support shell menu game engine picture platform |
+tests/engine           | engine picture test_support                     | gtest glm
 tests/platform         | platform platform_sdl                           | gtest
-tests/game             | shell menu board hud game engine platform test_support | gtest glm
-tests/pictures         | platform                                        | gtest png
-tests/window           | platform platform_sdl engine engine_gl test_support | gtest x11 png sdl
-bench/frame_bench.cpp  | shell game engine engine_gl platform platform_sdl test_support |
-bench/logic_bench.cpp  | shell game engine platform                      | benchmark
-bench/soak.cpp         | test_support shell game engine platform         |
-bench/startup_bench.cpp | test_support shell game engine platform        | x11
-bench/floor_window.cpp | platform                                        | sdl gl
+tests/decoding         | picture                                         | gtest
+tests/game             | shell menu board hud game engine picture platform test_support | gtest glm
+tests/pictures         | picture                                         | gtest png
+tests/window           | picture platform platform_sdl engine engine_gl test_support | gtest x11 png sdl
+bench/frame_bench.cpp  | shell game engine engine_gl picture platform platform_sdl test_support |
+bench/logic_bench.cpp  | shell game engine picture platform              | benchmark
+bench/soak.cpp         | test_support shell game engine picture platform |
+bench/startup_bench.cpp | test_support shell game engine picture platform | x11
+bench/floor_window.cpp | game picture platform platform_sdl              | sdl gl
 bench/swap_probe.cpp   |                                                 |
-fuzz                   | platform                                        | zlib
+fuzz                   | picture                                         | zlib
 tools/picgen           |                                                 | freetype png
 "
 
@@ -121,6 +124,8 @@ for file in "${files[@]}"; do
       fail "$file:$number" "\"$header\" is in no target's include root"
     elif [[ "$targets" != *" ${owner[$header]} "* ]]; then
       fail "$file:$number" "\"$header\" belongs to ${owner[$header]}, which this folder may not use"
+    elif [ "${header%%/*}" != "${owner[$header]}" ]; then
+      fail "$file:$number" "\"$header\" belongs to ${owner[$header]}: its prefix must name that target"
     fi
   done <"$file"
 done

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -47,6 +49,8 @@ void pairCards(Game& g, std::vector<std::uint8_t>& unpairedCards) {
     if (g.cards[i].pairId != kNone) continue;
     std::uint8_t id;
     do {
+      // Kept on purpose: ids run from 1 to 63, so face 0 is never dealt, though it is decoded and held
+      // with the others for the program's life.
       id = static_cast<std::uint8_t>(drawBelow(g, 63) + 1);
       g.cards[i].pairId = id;
     } while (std::find(usedPairIds.begin(), usedPairIds.end(), id) != usedPairIds.end());
@@ -61,6 +65,11 @@ void pairCards(Game& g, std::vector<std::uint8_t>& unpairedCards) {
 }  // namespace
 
 void dealCards(Game& g) {
+  // The deal fills the table's twenty places from cardCount on; on a table that is not empty it would write
+  // past them.
+  if (g.cardCount != 0)
+    throw std::logic_error("dealCards: the table must be empty, it holds " + std::to_string(g.cardCount) +
+                           " cards");
   std::vector<std::uint8_t> unpairedCards(kCardsPerDeal);
   layOutCards(g, unpairedCards);
   pairCards(g, unpairedCards);

@@ -25,6 +25,16 @@ struct EngineState {
   Frame frame;  // reused by every RenderWorld so drawing does not allocate
 
   Handle newHandle() { return ++lastHandle; }
+
+  // What `handle` names for `call`: null where it names nothing the call can act on, which strict mode
+  // refuses with a HandleError instead.
+  Entity* entityFor(const char* call, Handle handle);
+  const Entity* entityFor(const char* call, Handle handle) const;
+  Entity* entityOfKindFor(const char* call, Handle handle, EntityKind kind);
+  const Entity* entityOfKindFor(const char* call, Handle handle, EntityKind kind) const;
+  TextureRecord* textureFor(const char* call, Handle handle);
+  // A parent of 0 is none; any other must be live, or the entity is made without one.
+  void checkParent(const char* call, Handle parent) const;
 };
 
 // Engine's own name for it is private, so helpers outside the class take an EngineState.

@@ -9,7 +9,8 @@ namespace engine {
 
 namespace {
 
-Handle create(EngineState& s, EntityKind kind, Handle parent) {
+Handle create(EngineState& s, const char* call, EntityKind kind, Handle parent) {
+  s.checkParent(call, parent);
   const Handle handle = s.newHandle();
   s.entities.add(handle, kind, parent);
   return handle;
@@ -17,33 +18,44 @@ Handle create(EngineState& s, EntityKind kind, Handle parent) {
 
 }  // namespace
 
-Handle Engine::CreateCamera(Handle parent) { return create(*state_, EntityKind::Camera, parent); }
-Handle Engine::CreatePivot(Handle parent) { return create(*state_, EntityKind::Pivot, parent); }
+Handle Engine::CreateCamera(Handle parent) {
+  return create(*state_, "CreateCamera", EntityKind::Camera, parent);
+}
+Handle Engine::CreatePivot(Handle parent) {
+  return create(*state_, "CreatePivot", EntityKind::Pivot, parent);
+}
 // Every light is directional, shining along its +z.
-Handle Engine::CreateLight(int, Handle parent) { return create(*state_, EntityKind::Light, parent); }
-Handle Engine::CreateCube(Handle parent) { return create(*state_, EntityKind::Cube, parent); }
-Handle Engine::CreateSprite(Handle parent) { return create(*state_, EntityKind::Sprite, parent); }
+Handle Engine::CreateLight(int, Handle parent) {
+  return create(*state_, "CreateLight", EntityKind::Light, parent);
+}
+Handle Engine::CreateCube(Handle parent) { return create(*state_, "CreateCube", EntityKind::Cube, parent); }
+Handle Engine::CreateSprite(Handle parent) {
+  return create(*state_, "CreateSprite", EntityKind::Sprite, parent);
+}
 
-void Engine::FreeEntity(Handle entity) { state_->entities.remove(entity); }
+void Engine::FreeEntity(Handle entity) {
+  if (state_->entityFor("FreeEntity", entity)) state_->entities.remove(entity);
+}
 
 void Engine::CameraRange(Handle camera, float nearDistance, float farDistance) {
-  if (Entity* e = state_->entities.find(camera)) {
+  if (Entity* e = state_->entityOfKindFor("CameraRange", camera, EntityKind::Camera)) {
     e->nearDistance = nearDistance;
     e->farDistance = farDistance;
   }
 }
 
 void Engine::CameraViewport(Handle camera, int x, int y, int width, int height) {
-  if (Entity* e = state_->entities.find(camera)) e->viewport = {x, y, width, height};
+  if (Entity* e = state_->entityOfKindFor("CameraViewport", camera, EntityKind::Camera))
+    e->viewport = {x, y, width, height};
 }
 
 void Engine::EntityOrder(Handle entity, int order) {
-  if (Entity* e = state_->entities.find(entity)) e->order = order;
+  if (Entity* e = state_->entityFor("EntityOrder", entity)) e->order = order;
 }
 
 void Engine::EntityTexture(Handle entity, Handle texture, int, int) {
-  Entity* e = state_->entities.find(entity);
-  if (e && (texture == 0 || state_->textures.records.contains(texture))) e->texture = texture;
+  Entity* e = state_->entityFor("EntityTexture", entity);
+  if (e && (texture == 0 || state_->textureFor("EntityTexture", texture))) e->texture = texture;
 }
 
 Handle Engine::entityTexture(Handle entity) const {
@@ -53,13 +65,13 @@ Handle Engine::entityTexture(Handle entity) const {
 
 // Every mode but 0 picks by the entity's triangles; every pickable entity hides those behind it.
 void Engine::EntityPickMode(Handle entity, int mode, int) {
-  if (Entity* e = state_->entities.find(entity)) e->pickable = mode != 0;
+  if (Entity* e = state_->entityFor("EntityPickMode", entity)) e->pickable = mode != 0;
 }
 
 Handle Engine::CameraPick(Handle camera, float x, float y) {
   const EngineState& s = *state_;
-  const Entity* cam = s.entities.find(camera);
-  if (!cam || cam->kind != EntityKind::Camera) return 0;
+  const Entity* cam = s.entityOfKindFor("CameraPick", camera, EntityKind::Camera);
+  if (!cam) return 0;
   const Viewport viewport = cameraViewport(*cam, s.pictureWidth, s.pictureHeight);
   if (viewport.width <= 0 || viewport.height <= 0) return 0;
   const glm::mat4 frame = worldFrame(s.entities, *cam);

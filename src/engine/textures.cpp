@@ -1,6 +1,7 @@
 // Loading pictures (cached by path), blank textures for buffers, their turn and their pixels.
 #include "engine/engine.h"
 #include "engine_state.h"
+#include "picture/picture_file.h"
 
 namespace engine {
 
@@ -23,6 +24,10 @@ Handle addTexture(EngineState& s, Picture picture, bool mipmapped) {
 
 }  // namespace
 
+bool decodeFromFile(const std::string& path, Picture& out) {
+  return picture::decodePictureFile(path, kMaxPictureSide, out);
+}
+
 // Every picture is drawn opaque, so the flags change nothing.
 Handle Engine::LoadTexture(const std::string& path, int) {
   EngineState& s = *state_;
@@ -42,9 +47,7 @@ Handle Engine::CreateTexture(int width, int height, int, int) {
 }
 
 void Engine::RotateTexture(Handle texture, float angle) {
-  if (const auto it = state_->textures.records.find(texture); it != state_->textures.records.end()) {
-    it->second.rotation = angle;
-  }
+  if (TextureRecord* record = state_->textureFor("RotateTexture", texture)) record->rotation = angle;
 }
 
 float Engine::textureRotation(Handle texture) const {
@@ -53,9 +56,9 @@ float Engine::textureRotation(Handle texture) const {
 }
 
 void Engine::BufferToTex(Handle texture, const std::uint32_t* pixels, int) {
-  const auto it = state_->textures.records.find(texture);
-  if (it == state_->textures.records.end() || !pixels) return;
-  TextureRecord& record = it->second;
+  TextureRecord* found = state_->textureFor("BufferToTex", texture);
+  if (!found || !pixels) return;
+  TextureRecord& record = *found;
   if (state_->renderer) {
     state_->renderer->updateTexture(record.rendererId, record.width, record.height, pixels);
   } else if (!record.waiting.pixels.empty()) {

@@ -1,6 +1,8 @@
 // The live buttons of the one screen or question on show, and the click rule that picks them.
 #include "menu/button_list.h"
 
+#include "game/picture_size.h"
+
 void addButton(Game& g, std::string_view name, Handle texture, Vec3 position, Vec3 scale, ButtonTurn turn) {
   engine::Engine& e = g.engine;
   MenuButton& spare = g.buttons[g.buttonCount];
@@ -29,12 +31,12 @@ Handle loadButtonPicture(Game& g, const std::string& file) {
 }
 
 // Kept on purpose: column 0 is refused as well as the no-reading -1, and the height is not tested.
-bool pointerPassesGuard(const Game& g) { return g.mouseX > 0 && g.mouseX < 1024; }
+bool pointerPassesGuard(const Game& g) { return g.mouseX > 0 && g.mouseX < kPictureWidth; }
 
 void pressPickAndStore(Game& g, const std::function<void(Handle picked)>& onPick) {
   const bool pressed = (g.mouseButtons & 1) != 0 && (g.prevButtons & 1) == 0;
   if (pressed) {
-    const int windowY = 768 - g.mouseY;
+    const int windowY = kPictureHeight - g.mouseY;
     onPick(g.engine.CameraPick(g.camera, static_cast<float>(g.mouseX), static_cast<float>(windowY)));
   }
   g.prevButtons = g.mouseButtons;

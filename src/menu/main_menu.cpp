@@ -22,7 +22,7 @@ void buildMainMenu(Game& g) {
 }
 
 void mainMenuFrame(Game& g) {
-  // The frame goes on after K: the click still counts and the frame is still drawn.
+  // Kept on purpose: the frame goes on after K; the click still counts and the frame is still drawn.
   if (letterKeyHeld(g, platform::kKeyK)) g.quitRequested = 1;
   clickButtons(g, [&](const std::string& name, Handle) {
     if (name == kStartButton) {

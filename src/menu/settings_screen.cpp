@@ -19,7 +19,8 @@ void buildSettingsScreen(Game& g) {
 }
 
 void settingsFrame(Game& g) {
-  // After V the click is tested against the main menu's buttons, which this screen does not answer.
+  // Kept on purpose: after V the click is tested against the main menu's buttons, which this screen does not
+  // answer.
   if (letterKeyHeld(g, platform::kKeyV)) g.screens->backToMainMenu(g);
   clickButtons(g, [&](const std::string& name, Handle entity) {
     if (name == kBackButton) {

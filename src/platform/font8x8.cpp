@@ -1,6 +1,6 @@
 // The 8x8 code page 437 font, derived from the public-domain Uni2-VGA8 and FullGreek-VGA8 console fonts
 // (Debian console-setup-linux).
-#include "platform/platform.h"
+#include "platform/font8x8.h"
 
 namespace platform {
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "image_slot.h"
+#include "platform/font8x8.h"
 #include "platform/platform.h"
 
 namespace platform {

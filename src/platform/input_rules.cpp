@@ -1,5 +1,5 @@
 // How one window message changes the kept mouse and key state.
-#include "platform/platform.h"
+#include "platform/input.h"
 
 namespace platform {
 

@@ -16,7 +16,7 @@ std::string_view screenFailureText(int status) {
     case kNoGlContext:
       return "the game's window got no OpenGL 3.3 core context";
     default:
-      return "the game's 1024x768 window could not be opened";
+      return "the game's window could not be opened";
   }
 }
 

@@ -3,11 +3,13 @@
 
 #include <cmath>
 
+#include "game/picture_size.h"
+
 void createCameraRig(Game& g) {
   engine::Engine& e = g.engine;
   g.camera = e.CreateCamera(0);
   e.CameraRange(g.camera, 0.1f, 1000.0f);
-  e.CameraViewport(g.camera, 0, 0, 1024, 768);
+  e.CameraViewport(g.camera, 0, 0, kPictureWidth, kPictureHeight);
   g.pivot = e.CreatePivot(0);
   e.PositionEntity(g.camera, e.EntityX(g.pivot), 5.0f, e.EntityZ(g.pivot), 0);
   e.PointEntity(g.camera, g.pivot, 0.0f);

@@ -2,6 +2,7 @@
 #include "shell/frame_loop.h"
 
 #include "camera_rig.h"
+#include "game/picture_size.h"
 #include "game_frame.h"
 #include "menu/main_menu.h"
 #include "menu/settings_screen.h"
@@ -10,8 +11,8 @@
 
 void startUp(Game& g) {
   g.screens = &shellScreenRequests();
-  g.platform.openScreen(1024, 768, 32, 1, 3, 0);
-  g.engine.Graphics3D(1024, 768, 0, 0, 60);
+  g.platform.openScreen(kPictureWidth, kPictureHeight, 32, 1, 3, 0);
+  g.engine.Graphics3D(kPictureWidth, kPictureHeight, 0, 0, 60);
   g.cards.assign(1, Card{});
   g.buttons.assign(1, MenuButton{});
   g.cardCount = 0;
@@ -19,6 +20,7 @@ void startUp(Game& g) {
   g.platform.seedRandom();
   createCameraRig(g);
   loadTextures(g);
+  // Kept on purpose: nothing reads waitStart before a mismatch sets it again.
   g.waitStart = g.platform.clockSeconds();
   createBackdrop(g);
   buildMainMenu(g);

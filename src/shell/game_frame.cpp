@@ -9,7 +9,8 @@
 #include "shell/screen_changes.h"
 
 void gameFrame(Game& g) {
-  // Esc is read once; the rest of the frame already sees the question it opens.
+  // Kept on purpose: Esc is read once, unlike the letters; the rest of the frame already sees the question it
+  // opens.
   if (g.platform.keyDown(platform::kKeyEscape) != 0 && g.buttonCount == 0) openLeaveQuestion(g);
 
   if (g.buttonCount == 0) {

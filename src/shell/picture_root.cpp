@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/utf8_path.h"
+#include "picture/utf8_path.h"
 
 namespace {
 
@@ -22,12 +22,12 @@ bool holdsPictureFolders(const std::filesystem::path& folder) {
 std::string findPictureRoot(const std::string& executableDir) {
   if (holdsPictureFolders(".")) return "";
   if (executableDir.empty()) return "";
-  const std::filesystem::path programFolder = platform::pathFromUtf8(executableDir);
+  const std::filesystem::path programFolder = picture::pathFromUtf8(executableDir);
   // Beside the built program; then, from /usr/games/cimerpar (or any unpacked copy),
   // /usr/share/games/cimerpar.
   for (const auto& candidate :
        {programFolder / "assets", programFolder / ".." / "share" / "games" / "cimerpar"}) {
-    if (holdsPictureFolders(candidate)) return platform::utf8FromPath(candidate.lexically_normal());
+    if (holdsPictureFolders(candidate)) return picture::utf8FromPath(candidate.lexically_normal());
   }
   return "";
 }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "board/dealing.h"
 #include "test_support/headless_game.h"
@@ -132,6 +133,18 @@ TEST_F(Deal, RemovingTheFirstOrLastCardAndClearingTheTable) {
 
   removeAllCards(g);  // an empty table: nothing to free
   EXPECT_EQ(h.engine().liveEntityCount(), live - 18);
+}
+
+TEST_F(Deal, DealsOnlyOntoAnEmptyTable) {
+  dealCards(g);
+  removeCardAt(g, 4);
+  const std::size_t live = h.engine().liveEntityCount();
+  EXPECT_THROW(dealCards(g), std::logic_error) << "nineteen cards left";
+  EXPECT_EQ(g.cardCount, 19);
+  EXPECT_EQ(h.engine().liveEntityCount(), live) << "refused before anything was made";
+  removeAllCards(g);
+  dealCards(g);
+  EXPECT_EQ(g.cardCount, 20);
 }
 
 }  // namespace

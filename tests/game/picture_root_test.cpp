@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/picture_path.h"
-#include "platform/picture_file.h"
-#include "platform/utf8_path.h"
+#include "picture/picture_file.h"
+#include "picture/utf8_path.h"
 
 namespace {
 
@@ -83,11 +83,10 @@ TEST_F(PictureRoot, ProgramFolderNamedWithAccentsIsFoundAndItsPicturesRead) {
   makePictureFolders(program / "assets");
   fs::copy_file(fs::path(CIMERPAR_SOURCE_DIR) / "assets" / "hatterek" / "hatter0.bmp",
                 program / "assets" / "hatterek" / "hatter0.bmp");
-  const std::string found = findPictureRoot(platform::utf8FromPath(program) + "/");
-  EXPECT_EQ(platform::pathFromUtf8(found), (program / "assets").lexically_normal());
-  platform::DecodedPicture picture;
-  EXPECT_TRUE(
-      platform::decodePictureFile(engine::picturePath(found, "hatterek\\hatter0.bmp"), 4096, picture));
+  const std::string found = findPictureRoot(picture::utf8FromPath(program) + "/");
+  EXPECT_EQ(picture::pathFromUtf8(found), (program / "assets").lexically_normal());
+  picture::Picture picture;
+  EXPECT_TRUE(picture::decodePictureFile(engine::picturePath(found, "hatterek\\hatter0.bmp"), 4096, picture));
   EXPECT_EQ(picture.width, 256);
 }
 

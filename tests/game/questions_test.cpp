@@ -2,6 +2,7 @@
 #include "menu/questions.h"
 
 #include "play_fixture.h"
+#include "test_support/view.h"
 
 namespace {
 
@@ -149,8 +150,10 @@ TEST_F(Questions, TheEmptyTableBringsTheNewGameQuestionWithTheSecondsStandingSti
   h.frame(10);
   EXPECT_EQ(g.elapsedSeconds, seconds);
 
-  // Yes with I and a press in the same frame: the press finds no button and is used up.
-  h.moveTo(h.cardPoint(0));
+  // Yes with I and a press in the same frame, over the place where the first card is about to be dealt: the
+  // press finds no button and is used up.
+  const test_support::TablePlace firstCard = test_support::cardPlace(0);
+  h.moveTo(h.project(static_cast<float>(firstCard.x), -0.9f, static_cast<float>(firstCard.z)));
   h.holdKey(platform::kKeyI);
   h.holdKey(platform::kKeyN);
   h.pressLeft();

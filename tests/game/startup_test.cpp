@@ -31,13 +31,13 @@ TEST(StartUp, RunsItsStepsInOrder) {
   Recorder recorder;
   RecordingBackend backend(recorder);
   platform::Platform services(backend);
-  engine::Engine engine({[&](const std::string& path, engine::Picture&) {
-                           recorder.calls.push_back("decode " + path);
-                           return false;
-                         },
-                         "",
-                         {},
-                         {}});
+  engine::EngineConfig config;
+  config.decoder = [&](const std::string& path, engine::Picture&) {
+    recorder.calls.push_back("decode " + path);
+    return false;
+  };
+  config.strict = true;
+  engine::Engine engine(std::move(config));
   Game g(engine, services);
   startUp(g);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "menu/main_menu.h"
+#include "platform/font8x8.h"
 #include "test_support/headless_game.h"
 
 namespace {

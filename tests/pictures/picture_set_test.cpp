@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture_file.h"
+#include "picture/picture_file.h"
 
 namespace {
 
@@ -57,9 +57,9 @@ std::string bytesOf(const fs::path& p) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-platform::DecodedPicture decode(const std::string& name) {
-  platform::DecodedPicture picture;
-  EXPECT_TRUE(platform::decodePictureFile((kAssets / name).string(), 4096, picture)) << name;
+picture::Picture decode(const std::string& name) {
+  picture::Picture picture;
+  EXPECT_TRUE(picture::decodePictureFile((kAssets / name).string(), 4096, picture)) << name;
   return picture;
 }
 
@@ -73,7 +73,7 @@ double luminance(std::uint32_t argb) {
 }
 
 // The picture averaged down to side x side cells, RGB per cell.
-std::vector<double> thumbnail(const platform::DecodedPicture& p, int side) {
+std::vector<double> thumbnail(const picture::Picture& p, int side) {
   std::vector<double> out(static_cast<std::size_t>(side * side * 3));
   const int cw = p.width / side, ch = p.height / side;
   for (int y = 0; y < side * ch; ++y)
@@ -110,10 +110,10 @@ int largestChannelDifference(std::uint32_t a, std::uint32_t b) {
 }
 
 testing::AssertionResult sameWithinTolerance(const fs::path& file, const fs::path& reference) {
-  platform::DecodedPicture a, b;
-  if (!platform::decodePictureFile(file.string(), 4096, a))
+  picture::Picture a, b;
+  if (!picture::decodePictureFile(file.string(), 4096, a))
     return testing::AssertionFailure() << file << " does not decode";
-  if (!platform::decodePictureFile(reference.string(), 4096, b))
+  if (!picture::decodePictureFile(reference.string(), 4096, b))
     return testing::AssertionFailure() << reference << " does not decode";
   if (a.width != b.width || a.height != b.height)
     return testing::AssertionFailure()
@@ -133,7 +133,7 @@ testing::AssertionResult sameWithinTolerance(const fs::path& file, const fs::pat
 }
 
 // Writes 0xAARRGGBB pixels as an RGBA PNG packed at the given zlib level.
-bool writePng(const fs::path& path, const platform::DecodedPicture& picture, int zlibLevel) {
+bool writePng(const fs::path& path, const picture::Picture& picture, int zlibLevel) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.string().c_str(), "wb"), std::fclose);
   if (!file) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -215,7 +215,7 @@ TEST_F(FreshPictures, PngsPackedAtAnotherZlibLevelStillMatch) {
   const fs::path repacked = scratch();
   for (const std::string& name : generatedNames()) {
     if (!name.ends_with(".png")) continue;
-    const platform::DecodedPicture committed = decode(name);
+    const picture::Picture committed = decode(name);
     const fs::path file = repacked / fs::path(name).filename();
     ASSERT_TRUE(writePng(file, committed, 1)) << file;
     EXPECT_NE(bytesOf(file), bytesOf(kAssets / name)) << name << " packed at level 1 gave the same bytes";
@@ -228,16 +228,15 @@ TEST_F(FreshPictures, ToleranceTellsDriftFromChange) {
   const std::string name = "vegyeskepek/qvkezdesgomb.png";  // lettered, so the font's edges are in it
   struct Case {
     const char* what;
-    std::function<void(platform::DecodedPicture&)> change;
+    std::function<void(picture::Picture&)> change;
     bool matches;
   };
-  const auto everyPixel = [](platform::DecodedPicture& p,
-                             const std::function<std::uint32_t(std::uint32_t)>& f) {
+  const auto everyPixel = [](picture::Picture& p, const std::function<std::uint32_t(std::uint32_t)>& f) {
     for (std::uint32_t& px : p.pixels) px = f(px);
   };
   const Case cases[] = {
       {"every colour channel two levels down",
-       [&](platform::DecodedPicture& p) {
+       [&](picture::Picture& p) {
          everyPixel(p, [](std::uint32_t px) {
            std::uint32_t out = px & 0xff000000u;
            for (int shift = 0; shift < 24; shift += 8)
@@ -247,17 +246,17 @@ TEST_F(FreshPictures, ToleranceTellsDriftFromChange) {
        },
        true},
       {"a 20x40 patch inverted, 0.6% of the pixels",
-       [](platform::DecodedPicture& p) {
+       [](picture::Picture& p) {
          for (int y = 100; y < 140; ++y)
            for (int x = 200; x < 220; ++x) p.pixels[pixelAt(p.width, x, y)] ^= 0x00ffffffu;
        },
        false},
-      {"another button's picture",
-       [](platform::DecodedPicture& p) { p = decode("vegyeskepek/qvkilepesgomb.png"); }, false},
+      {"another button's picture", [](picture::Picture& p) { p = decode("vegyeskepek/qvkilepesgomb.png"); },
+       false},
   };
   const fs::path folder = scratch();
   for (const Case& c : cases) {
-    platform::DecodedPicture picture = decode(name);
+    picture::Picture picture = decode(name);
     c.change(picture);
     const fs::path file = folder / "changed.png";
     ASSERT_TRUE(writePng(file, picture, 6));
@@ -266,7 +265,7 @@ TEST_F(FreshPictures, ToleranceTellsDriftFromChange) {
 }
 
 // FNV-1a over each pixel's bytes, alpha first: the same number wherever the same pixels were decoded.
-std::uint64_t pixelDigest(const platform::DecodedPicture& p) {
+std::uint64_t pixelDigest(const picture::Picture& p) {
   std::uint64_t hash = 14695981039346656037ull;
   for (std::uint32_t px : p.pixels)
     for (int shift = 24; shift >= 0; shift -= 8) hash = (hash ^ ((px >> shift) & 0xff)) * 1099511628211ull;
@@ -285,7 +284,7 @@ TEST(PictureSet, EveryPictureDecodesToTheRecordedPixels) {
   for (const Expected& e : expectedPictures()) names.push_back(e.name);
   names.push_back("cimerpar.png");
   for (const std::string& name : names) {
-    const platform::DecodedPicture p = decode(name);
+    const picture::Picture p = decode(name);
     char digest[17];
     std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(pixelDigest(p)));
     const std::string line =
@@ -297,14 +296,14 @@ TEST(PictureSet, EveryPictureDecodesToTheRecordedPixels) {
 
 TEST(PictureSet, EveryPictureDecodesAtItsSizeAndOpaque) {
   for (const Expected& e : expectedPictures()) {
-    const platform::DecodedPicture p = decode(e.name);
+    const picture::Picture p = decode(e.name);
     EXPECT_EQ(p.width, e.width) << e.name;
     EXPECT_EQ(p.height, e.height) << e.name;
     bool opaque = true;
     for (std::uint32_t px : p.pixels) opaque = opaque && (px >> 24) == 0xff;
     EXPECT_TRUE(opaque) << e.name;
   }
-  const platform::DecodedPicture icon = decode("cimerpar.png");
+  const picture::Picture icon = decode("cimerpar.png");
   EXPECT_EQ(icon.width, 256);
   EXPECT_EQ(icon.height, 256);
 }
@@ -327,7 +326,7 @@ TEST(PictureSet, NoTwoCoatsOfArmsLookAlike) {
 // A card lying either way up must show the same back.
 TEST(PictureSet, CardBacksAreTheSameTurnedHalfRound) {
   for (int i = 0; i < 4; ++i) {
-    const platform::DecodedPicture p = decode("hatterek/hatter" + std::to_string(i) + ".bmp");
+    const picture::Picture p = decode("hatterek/hatter" + std::to_string(i) + ".bmp");
     const std::size_t n = p.pixels.size();
     std::size_t mismatches = 0;
     for (std::size_t k = 0; k < n; ++k) mismatches += p.pixels[k] != p.pixels[n - 1 - k];
@@ -338,7 +337,7 @@ TEST(PictureSet, CardBacksAreTheSameTurnedHalfRound) {
 // Light card faces must stand out on every backdrop: dark on the whole and nowhere bright over a wide patch.
 TEST(PictureSet, BackdropsStayDarkBehindTheCards) {
   for (const char* n : {"tejut", "trianon1", "trianon2", "trianon3"}) {
-    const platform::DecodedPicture p = decode(std::string("vegyeskepek/") + n + ".png");
+    const picture::Picture p = decode(std::string("vegyeskepek/") + n + ".png");
     double sum = 0;
     for (std::uint32_t px : p.pixels) sum += luminance(px);
     EXPECT_LT(sum / double(p.pixels.size()), 0.2) << n;

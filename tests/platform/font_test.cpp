@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/font8x8.h"
 
 namespace {
 

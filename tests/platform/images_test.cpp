@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/font8x8.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 

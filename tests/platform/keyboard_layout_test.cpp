@@ -1,5 +1,5 @@
 // Which key each letter of the key table reads under a layout: its own letter, else the US place.
-#include "platform/keyboard_layout.h"
+#include "platform_sdl/keyboard_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "engine/engine.h"
-#include "engine/gl_renderer.h"
+#include "engine_gl/gl_renderer.h"
 #include "platform/platform.h"
-#include "platform/sdl_backend.h"
+#include "platform_sdl/sdl_backend.h"
 #include "xvfb_server.h"
 
 namespace window_test {

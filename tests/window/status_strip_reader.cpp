@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/platform.h"
+#include "platform/font8x8.h"
 
 namespace window_test {
 

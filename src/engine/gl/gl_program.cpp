@@ -1,5 +1,5 @@
 // The one shader program: textured, with faces towards the camera at their exact colours.
-#include "engine/gl_program.h"
+#include "engine_gl/gl_program.h"
 
 #include <epoxy/gl.h>
 

@@ -1,5 +1,5 @@
 // The OpenGL 3.3 core renderer: one vertex buffer for both meshes, one program, per-entity uniforms.
-#include "engine/gl_renderer.h"
+#include "engine_gl/gl_renderer.h"
 
 #include <epoxy/gl.h>
 
@@ -9,9 +9,9 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
-#include "engine/gl_program.h"
 #include "engine/mesh.h"
 #include "engine/mipmaps.h"
+#include "engine_gl/gl_program.h"
 #include "gl_checks.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/fatal_message.h"
+#include "platform_sdl/fatal_message.h"
 
 namespace platform {
 

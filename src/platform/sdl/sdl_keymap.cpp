@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/keyboard_layout.h"
+#include "platform_sdl/keyboard_layout.h"
 
 namespace platform {
 

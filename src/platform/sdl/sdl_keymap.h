@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/platform.h"
+#include "platform/keys.h"
 
 namespace platform {
 

@@ -5,6 +5,7 @@
 
 #include "game/game_state.h"
 
+// Deals twenty cards onto an empty table; throws std::logic_error if any card is left on it.
 void dealCards(Game& g);
 void removeCardAt(Game& g, std::uint8_t position);
 void removeAllCards(Game& g);

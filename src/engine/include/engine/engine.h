@@ -9,17 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "picture/picture.h"
+
 namespace engine {
 
 // Entity and texture handles. 0 is none; a handle is never reused within one Engine's life.
 using Handle = std::uint32_t;
 
-// A decoded picture: 0xAARRGGBB words, top row first, rows without gaps.
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;
-};
+// A decoded picture: 0xAARRGGBB words, top row first, rows without gaps; the decoders give the same type.
+using Picture = picture::Picture;
 
 // Where pixel (x, y) lies in the pixels of a picture width wide; every argument is at least 0.
 inline std::size_t pixelIndex(int x, int y, int width) {
@@ -33,9 +31,12 @@ using PictureDecoder = std::function<bool(const std::string& path, Picture& out)
 // Largest picture side the engine accepts; larger ones get the placeholder.
 inline constexpr int kMaxPictureSide = 4096;
 
+// The decoder a program gives the engine: BMP and PNG files, sides up to kMaxPictureSide.
+bool decodeFromFile(const std::string& path, Picture& out);
+
 class Renderer;
 
-// Makes the renderer Graphics3D starts; the OpenGL one is engine::makeGlRenderer (engine/gl_renderer.h).
+// Makes the renderer Graphics3D starts; the OpenGL one is engine::makeGlRenderer (engine_gl/gl_renderer.h).
 using RendererFactory = std::function<std::unique_ptr<Renderer>()>;
 
 // Thrown by a renderer factory or a renderer when drawing cannot start or go on; what() is one line
@@ -60,11 +61,21 @@ struct DisplayArea {
 // Asked at every RenderWorld, since a window may change size at any time.
 using DisplayAreaSource = std::function<DisplayArea()>;
 
+// Thrown in strict mode by a call given a handle that names nothing it can act on (a freed entity, a camera
+// call on a cube); what() names the call and the handle.
+class HandleError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
 struct EngineConfig {
   PictureDecoder decoder;         // may be empty: every load then gives the placeholder
   std::string pictureRoot;        // relative texture paths are resolved against it
   RendererFactory makeRenderer;   // empty: nothing is drawn (headless); else Graphics3D starts it
   DisplayAreaSource displayArea;  // empty: the picture fills a drawable of its own size
+  // Off, a call quietly ignores a dead or wrong-kind handle, as the game needs; on, it throws HandleError,
+  // so tests see a stale handle in the game's logic.
+  bool strict = false;
 };
 
 class Engine {

@@ -1,7 +1,7 @@
 // A backend with no window: tests and headless runs script its clock, messages and held keys.
 #pragma once
 
-#include "platform/platform.h"
+#include "platform/backend.h"
 
 namespace platform {
 

@@ -24,8 +24,7 @@ class HeadlessGame {
   // decoder may be empty: every picture is then the engine's placeholder, which the logic never notices.
   // Every frame is built as for the window and handed to a renderer that draws nothing.
   explicit HeadlessGame(engine::PictureDecoder decoder = {}, std::string pictureRoot = "")
-      : engine_({std::move(decoder), std::move(pictureRoot), test_support::nullRendererFactory(), {}}),
-        game(engine_, platform) {
+      : engine_(strictConfig(std::move(decoder), std::move(pictureRoot))), game(engine_, platform) {
     platform::InputState& in = platform.input();
     in.focus = true;
     in.inside = true;
@@ -104,6 +103,16 @@ class HeadlessGame {
   platform::Platform platform{backend};
 
  private:
+  // Strict: a stale or wrong-kind handle in the game's logic fails the test instead of passing unseen.
+  static engine::EngineConfig strictConfig(engine::PictureDecoder decoder, std::string pictureRoot) {
+    engine::EngineConfig config;
+    config.decoder = std::move(decoder);
+    config.pictureRoot = std::move(pictureRoot);
+    config.makeRenderer = test_support::nullRendererFactory();
+    config.strict = true;
+    return config;
+  }
+
   engine::Engine engine_;
 
  public:

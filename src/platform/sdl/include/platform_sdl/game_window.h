@@ -1,0 +1,32 @@
+// Opening the game's window as the game opens it: for the backend, and for the floors it is measured against.
+#pragma once
+
+#include <string>
+
+#include "picture/picture_file.h"
+#include "platform/picture_fit.h"
+#include "platform/screen_status.h"
+
+struct SDL_Window;
+struct SDL_Cursor;
+
+namespace platform {
+
+struct GameWindow {
+  SDL_Window* window = nullptr;
+  void* glContext = nullptr;  // an SDL_GLContext; none without OpenGL
+  SDL_Cursor* arrow = nullptr;
+  bool videoStarted = false;
+};
+
+// Starts SDL's video if `window` has not yet, and opens the window: full screen at the display's own mode
+// where asked (else `picture`'s size, centred), with a HiDPI drawable, an OpenGL 3.3 core context with 8-bit
+// channels and a 16-bit depth buffer where asked, the arrow cursor and `icon` (none when empty), shown and
+// raised. Gives kScreenOpen, or why not with everything closed again.
+int openGameWindow(GameWindow& window, const std::string& title, PixelSize picture, bool fullScreen,
+                   bool openGL, const picture::Picture& icon);
+
+// Closes what is open and stops SDL's video.
+void closeGameWindow(GameWindow& window);
+
+}  // namespace platform
