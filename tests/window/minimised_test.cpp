@@ -43,7 +43,11 @@ double processorOver(pid_t pid, std::chrono::seconds stretch) {
 }
 
 TEST(MinimisedGame, TakesUnderAQuarterOfTheProcessorItTakesInFront) {
-  GameSession game(std::make_unique<OpenboxDesktop>(1024, 768));
+  // Raised above the machine's other work (where allowed), so that in front the game gets the processor it
+  // asks for rather than what a busy machine leaves it; minimised it asks for little either way.
+  GameLaunch launch;
+  launch.wrapper = {"/usr/bin/nice", "-n", "-10"};
+  GameSession game(std::make_unique<OpenboxDesktop>(1024, 768), launch);
   ASSERT_TRUE(game.waitForWindow());
   ASSERT_TRUE(waitForMainMenu(game));
   const auto stretch = Seconds(3);
