@@ -1,9 +1,12 @@
-// The window as the X server sees it: the picture fitted to the screen or to a size forced on it, close
-// requests, leaving with K, the main menu, the icon and class a desktop knows it by.
+// The window as the X server sees it: the picture fitted to the screen or to a size forced on it, the bands
+// around it outside the game, close requests, leaving with K, the main menu, the icon and class a desktop
+// knows it by.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
+#include <thread>
 
 #include "desktop_entry.h"
 #include "game_flow.h"
@@ -76,6 +79,38 @@ TEST(GameWindow, PictureRefitsAWindowResizedFromOutside) {
   ASSERT_TRUE(waitForMainMenu(game));
   ASSERT_TRUE(startDeals(game));
   EXPECT_TRUE(game.showsPictureAt(want, "dealt-window", false));
+}
+
+// The band counts as outside the window, so the wheel there is dropped. The game adds wheel notches up and
+// zooms with them once the pointer is over the picture: notches taken in the band would draw the camera back
+// as soon as the pointer comes in, where only notches over the picture may.
+TEST(GameWindow, WheelInTheBandIsDroppedAndOverThePictureZooms) {
+  GameSession game(1280, 900);
+  ASSERT_TRUE(game.waitForWindow());
+  ASSERT_TRUE(waitForMainMenu(game));
+  ASSERT_TRUE(startDeals(game));
+  const Box belowStrip{0, 52, 1024, 716};  // the strip's clock ticks
+  Image table;
+  ASSERT_TRUE(game.waitForStill("the table at rest", table, {}, belowStrip));
+  const std::optional<WindowPlace> p = game.place();
+  ASSERT_TRUE(p.has_value());
+  auto wheelAt = [&](int x, int y) {
+    game.x().movePointer(p->x + x, p->y + y);
+    for (int notch = 0; notch < 3; ++notch) game.x().wheelTowardsUser();
+  };
+  wheelAt(20, 450);
+  game.x().movePointer(p->x + 60, p->y + 450);
+  // Nothing shows a dropped wheel: a bounded look at a table that must stay.
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < Seconds(3)) {
+    const Image now = game.shot();
+    ASSERT_TRUE(now.sameIn(table, belowStrip))
+        << "the wheel in the band moved the camera; screen: " << game.save(now, "moved-by-the-band");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  wheelAt(60, 450);
+  ASSERT_TRUE(game.waitFor("the camera to draw back after the wheel over the picture", Seconds(30),
+                           [&] { return !game.shot().sameIn(table, belowStrip); }));
 }
 
 TEST(GameWindow, CloseRequestIsIgnored) {

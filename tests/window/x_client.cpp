@@ -127,6 +127,12 @@ void XClient::click(int rootX, int rootY) {
   XSync(display_, False);
 }
 
+void XClient::wheelTowardsUser() {
+  XTestFakeButtonEvent(display_, 5, True, CurrentTime);
+  XTestFakeButtonEvent(display_, 5, False, CurrentTime);
+  XSync(display_, False);
+}
+
 void XClient::pressKey(unsigned long keysym) {
   XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), True, CurrentTime);
   XSync(display_, False);

@@ -40,6 +40,8 @@ class XClient {
   // Where the pointer is, in root coordinates.
   std::pair<int, int> pointer();
   void click(int rootX, int rootY);
+  // One wheel notch towards the user (X button 5), wherever the pointer is.
+  void wheelTowardsUser();
   void pressKey(unsigned long keysym);
   void releaseKey(unsigned long keysym);
   void tapKey(unsigned long keysym);
