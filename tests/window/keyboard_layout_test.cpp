@@ -1,6 +1,5 @@
 // The letter keys under other keyboard layouts: a layout with no Latin K uses the key at K's place, one that
 // types another letter there does not.
-#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <memory>
