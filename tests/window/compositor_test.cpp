@@ -27,13 +27,12 @@ class UnderWeston : public testing::TestWithParam<Compositor> {};
 // while the pointer comes in those units and must land through the same fit.
 TEST_P(UnderWeston, PictureIsCentredUnstretchedAndTheGamePlaysAndEnds) {
   GameSession game(std::make_unique<WestonDesktop>(GetParam().setup));
-  ASSERT_TRUE(game.waitForWindow());
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
   const std::optional<WindowPlace> output = game.place();
   ASSERT_TRUE(output.has_value());
   ASSERT_EQ(output->width, 1280);
   ASSERT_EQ(output->height, 900);
-  ASSERT_TRUE(waitForMainMenu(game));
-  const Image menu = game.shot();
   game.save(game.windowShot(), "main-menu-output");
   EXPECT_TRUE(game.showsPictureAt({40, 0, 1200, 900}, "main-menu-framing", true));
   expectMainMenuLook(menu);

@@ -9,8 +9,8 @@
 
 #include "child_process.h"
 #include "desktop.h"
+#include "game_flow.h"
 #include "game_session.h"
-#include "menu_look.h"
 
 namespace window_test {
 namespace {
@@ -44,8 +44,8 @@ TEST(DisplayMode, StaysTheDisplaysOwnWhileTheGameRunsAndAfterItIsKilled) {
   ASSERT_EQ(currentMode(display), "1280x1024") << "the display did not start in its first mode";
 
   GameSession game(std::move(desktop));
-  ASSERT_TRUE(game.waitForWindow());
-  ASSERT_TRUE(waitForMainMenu(game));
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
   EXPECT_EQ(currentMode(display), "1280x1024") << "while the game runs";
   const std::optional<WindowPlace> p = game.place();
   ASSERT_TRUE(p.has_value());

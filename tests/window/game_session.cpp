@@ -111,15 +111,64 @@ std::optional<Box> GameSession::fit() {
   return fittedPicture(p->width, p->height);
 }
 
-void GameSession::click(int x, int y) {
-  const std::optional<WindowPlace> p = place();
-  if (!p) {
-    ADD_FAILURE() << "click at (" << x << ", " << y << "): the game window has gone";
-    return;
+void GameSession::pressKey(Key key) {
+  if (key.keysym != 0) {
+    x_->pressKey(key.keysym);
+  } else {
+    x_->pressKeycode(key.keycode);
   }
+}
+
+void GameSession::releaseKey(Key key) {
+  if (key.keysym != 0) {
+    x_->releaseKey(key.keysym);
+  } else {
+    x_->releaseKeycode(key.keycode);
+  }
+}
+
+testing::AssertionResult GameSession::holdKeyUntil(Key key, const std::string& what,
+                                                   const std::function<bool()>& shows, Seconds limit) {
+  pressKey(key);
+  auto seen = waitFor(what, limit, shows);
+  releaseKey(key);
+  return seen;
+}
+
+bool GameSession::pointAt(int x, int y) {
+  const std::optional<WindowPlace> p = place();
+  if (!p) return false;
   const Point at = toDrawable(fittedPicture(p->width, p->height), {x, y});
-  x_->click(p->x + at.x, p->y + at.y);
+  x_->movePointer(p->x + at.x, p->y + at.y);
+  return true;
+}
+
+// The move and the press reach the game as messages in their order, so no pause is needed between them.
+testing::AssertionResult GameSession::clickUntil(int x, int y, const std::string& what,
+                                                 const std::function<bool()>& shows, Seconds limit) {
+  if (!pointAt(x, y)) {
+    return testing::AssertionFailure() << "click at (" << x << ", " << y << "): the game window has gone";
+  }
+  x_->pressButton();
+  auto seen = waitFor(what, limit, shows);
+  x_->releaseButton();
   parkPointer();
+  return seen;
+}
+
+bool GameSession::clickAndSee(int x, int y, std::chrono::milliseconds limit,
+                              const std::function<bool()>& shows) {
+  if (!pointAt(x, y)) return false;
+  x_->pressButton();
+  const auto start = std::chrono::steady_clock::now();
+  bool seen = shows();
+  while (!seen && running() && std::chrono::steady_clock::now() - start < limit) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    seen = shows();
+  }
+  x_->releaseButton();
+  parkPointer();
+  return seen;
 }
 
 void GameSession::parkPointer() {

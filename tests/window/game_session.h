@@ -33,6 +33,14 @@ struct GameLaunch {
   std::vector<std::string> extraEnv;
 };
 
+// A key by its symbol, or by its X key code for a key the layout gives no Latin letter.
+struct Key {
+  static Key symbol(unsigned long keysym) { return {keysym, 0}; }
+  static Key code(unsigned keycode) { return {0, keycode}; }
+  unsigned long keysym = 0;
+  unsigned keycode = 0;  // used when keysym is 0
+};
+
 // The game draws a 1024x768 picture fitted into its drawable with black bands around it. Shots and clicks
 // here are in that picture's pixels, whatever the drawable's size; windowShot() is the drawable as it is.
 class GameSession {
@@ -58,9 +66,19 @@ class GameSession {
   // Where the fit puts the picture in the window now.
   std::optional<Box> fit();
 
-  // Input in picture pixels.
-  void click(int x, int y);
-  void tapKey(unsigned long keysym) { x_->tapKey(keysym); }
+  // Input held down until the game shows it took it, then let go: the game samples keys once a frame, and a
+  // fixed hold can fall between two slow frames. `shows` is polled every 20 ms. Held keys auto-repeat after
+  // about 660 ms; the game reads them as held all along.
+  testing::AssertionResult holdKeyUntil(Key key, const std::string& what, const std::function<bool()>& shows,
+                                        Seconds limit = Seconds(60));
+  void pressKey(Key key);
+  void releaseKey(Key key);
+  // The left button pressed at (x, y) of the picture, held until `shows` holds.
+  testing::AssertionResult clickUntil(int x, int y, const std::string& what,
+                                      const std::function<bool()>& shows, Seconds limit = Seconds(60));
+  // The same for callers that click again when nothing shows (a click can be dropped on purpose): false, and
+  // no shot saved, when `limit` passes first.
+  bool clickAndSee(int x, int y, std::chrono::milliseconds limit, const std::function<bool()>& shows);
 
   // The picture at 1024x768, or only `part` of it (faster; the rest black); empty once the window is gone.
   Image shot(std::optional<Box> part = std::nullopt);
@@ -102,6 +120,8 @@ class GameSession {
  private:
   // Where a compositor draws the pointer, it is kept out of the picture.
   void parkPointer();
+  // Moves the pointer to (x, y) of the picture; false when the window has gone.
+  bool pointAt(int x, int y);
 
   std::unique_ptr<Desktop> desktop_;
   std::unique_ptr<XClient> x_;

@@ -49,10 +49,9 @@ std::array<std::uint32_t, 2> pngSize(const fs::path& file) {
 void expectMenuFromRootAndCleanExit(const std::string& program, const fs::path& entry) {
   GameSession game(1024, 768,
                    GameLaunch{.program = program, .workingDir = "/", .wrapper = {}, .extraEnv = {}});
-  ASSERT_TRUE(game.waitForWindow());
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
   expectIconAndClassMatch(game, entry);
-  ASSERT_TRUE(waitForMainMenu(game));
-  const Image menu = game.shot();
   game.save(menu, "main-menu");
   expectMainMenuLook(menu);
   for (Box part : {kBackdropLeftSide, kBackdropRightSide, kTitleBanner, buttonMiddle(kStartButton),

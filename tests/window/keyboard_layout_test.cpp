@@ -11,7 +11,6 @@
 #include "desktop.h"
 #include "game_flow.h"
 #include "game_session.h"
-#include "menu_look.h"
 
 namespace window_test {
 namespace {
@@ -38,13 +37,12 @@ TEST_P(KeyboardLayout, KeyAtKsPlaceInTheMainMenu) {
   ASSERT_EQ(set.status, 0) << "setxkbmap failed: " << set.output;
 
   GameSession game(std::move(desktop));
-  ASSERT_TRUE(game.waitForWindow());
-  ASSERT_TRUE(waitForMainMenu(game));
-  game.x().pressKeycode(kKPlace);
-  // Held far longer than K needs (the game ends on the first frame that sees K down) and long enough to
-  // auto-repeat.
-  const std::optional<int> status = game.waitExit(Seconds(layout.kPlaceEnds ? 30 : 5));
-  game.x().releaseKeycode(kKPlace);
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
+  // Where it must not end the game, held long enough to auto-repeat: a bounded look, since nothing shows a
+  // key the game ignores.
+  const std::optional<int> status =
+      holdKUntilExit(game, Key::code(kKPlace), Seconds(layout.kPlaceEnds ? 30 : 5));
   if (layout.kPlaceEnds) {
     ASSERT_TRUE(status.has_value()) << "the game still runs 30 s after the key at K's place went down";
     EXPECT_EQ(*status, 0);

@@ -48,8 +48,8 @@ TEST(MinimisedGame, TakesUnderAQuarterOfTheProcessorItTakesInFront) {
   GameLaunch launch;
   launch.wrapper = {"/usr/bin/nice", "-n", "-10"};
   GameSession game(std::make_unique<OpenboxDesktop>(1024, 768), launch);
-  ASSERT_TRUE(game.waitForWindow());
-  ASSERT_TRUE(waitForMainMenu(game));
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
   const auto stretch = Seconds(3);
   const double inFront = processorOver(game.pid(), stretch);
 

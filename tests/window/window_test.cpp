@@ -36,8 +36,8 @@ class WindowPlacement : public testing::TestWithParam<Screen> {};
 TEST_P(WindowPlacement, CoversTheScreenWithThePictureFittedAndPlayable) {
   const Screen want = GetParam();
   GameSession game(want.width, want.height);
-  ASSERT_TRUE(game.waitForWindow());
-  ASSERT_TRUE(waitForMainMenu(game));
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
   const std::optional<WindowPlace> p = game.place();
   ASSERT_TRUE(p.has_value());
   EXPECT_EQ(p->x, 0);
@@ -45,7 +45,7 @@ TEST_P(WindowPlacement, CoversTheScreenWithThePictureFittedAndPlayable) {
   EXPECT_EQ(p->width, want.width);
   EXPECT_EQ(p->height, want.height);
   EXPECT_TRUE(game.showsPictureAt(want.picture, "main-menu-window", true));
-  expectMainMenuLook(game.shot());
+  expectMainMenuLook(menu);
 
   ASSERT_TRUE(startDeals(game));
   EXPECT_TRUE(game.showsPictureAt(want.picture, "dealt-window", false));
@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,
 // clicks land through the new fit.
 TEST(GameWindow, PictureRefitsAWindowResizedFromOutside) {
   GameSession game(1600, 1200);
-  ASSERT_TRUE(game.waitForWindow());
-  ASSERT_TRUE(waitForMainMenu(game));
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
   EXPECT_TRUE(game.showsPictureAt({0, 0, 1600, 1200}, "before-resize", true));
 
   game.x().resize(game.window(), 1280, 900);
@@ -86,8 +86,8 @@ TEST(GameWindow, PictureRefitsAWindowResizedFromOutside) {
 // as soon as the pointer comes in, where only notches over the picture may.
 TEST(GameWindow, WheelInTheBandIsDroppedAndOverThePictureZooms) {
   GameSession game(1280, 900);
-  ASSERT_TRUE(game.waitForWindow());
-  ASSERT_TRUE(waitForMainMenu(game));
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
   ASSERT_TRUE(startDeals(game));
   const Box belowStrip{0, 52, 1024, 716};  // the strip's clock ticks
   Image table;
@@ -115,25 +115,23 @@ TEST(GameWindow, WheelInTheBandIsDroppedAndOverThePictureZooms) {
 
 TEST(GameWindow, CloseRequestIsIgnored) {
   GameSession game(1024, 768);
-  ASSERT_TRUE(game.waitForWindow());
-  ASSERT_TRUE(waitForMainMenu(game));
-  const Image before = game.shot();
+  Image before;
+  ASSERT_TRUE(openMainMenu(game, before));
   game.x().sendDeleteRequest(game.window());
   // The request comes before the click, so a game that acted on it would end without dealing: the wait
   // below fails then, naming the exit. Still drawing and still answering, the start button deals the cards.
-  game.click(kStartButton.x, kStartButton.y);
-  ASSERT_TRUE(
-      game.waitFor("the screen to change after the close request and a click on start", Seconds(60), [&] {
-        const Image now = game.shot();
-        return !now.empty() && !now.sameIn(before, kWholePicture);
-      }));
+  ASSERT_TRUE(game.clickUntil(kStartButton.x, kStartButton.y,
+                              "the screen to change after the close request and a click on start", [&] {
+                                const Image now = game.shot();
+                                return !now.empty() && !now.sameIn(before, kWholePicture);
+                              }));
   EXPECT_TRUE(game.running()) << "the game ended on a close request";
 }
 
 TEST(GameWindow, HoldingKInTheMainMenuEndsTheGameWithStatus0) {
   GameSession game(1024, 768);
-  ASSERT_TRUE(game.waitForWindow());
-  ASSERT_TRUE(waitForMainMenu(game));
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
   const std::optional<int> status = holdKUntilExit(game);
   ASSERT_TRUE(status.has_value()) << "the game still runs 30 s after K went down";
   EXPECT_EQ(*status, 0);
@@ -141,9 +139,8 @@ TEST(GameWindow, HoldingKInTheMainMenuEndsTheGameWithStatus0) {
 
 TEST(GameWindow, MainMenuShowsTheNightSkyAndThreeButtons) {
   GameSession game(1024, 768);
-  ASSERT_TRUE(game.waitForWindow());
-  ASSERT_TRUE(waitForMainMenu(game));
-  const Image menu = game.shot();
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
   game.save(menu, "main-menu");
   expectMainMenuLook(menu);
 }

@@ -55,9 +55,8 @@ struct WineScreen {
 void playsOn(const WineScreen& screen) {
   // The Windows SDL draws through Wine's own driver, which Wine runs on X.
   GameSession game(screen.width, screen.height, underWine("windows"));
-  ASSERT_TRUE(game.waitForWindow());
-  ASSERT_TRUE(waitForMainMenu(game));
-  const Image menu = game.shot();
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
   game.save(menu, "main-menu-" + std::to_string(screen.width));
   EXPECT_TRUE(game.showsPictureAt(screen.picture, "main-menu-window-" + std::to_string(screen.width), true));
   expectMainMenuLook(menu);
@@ -65,7 +64,7 @@ void playsOn(const WineScreen& screen) {
   // comes before the click, so a program that acted on it would end without dealing, failing the wait.
   game.x().sendDeleteRequest(game.window());
 
-  game.click(kStartButton.x, kStartButton.y);
+  ASSERT_TRUE(startDeals(game));
   Player player(game);
   ASSERT_TRUE(player.waitForFreshDeal("after start"));
   ASSERT_TRUE(game.running()) << "the game ended on a close request";
@@ -99,7 +98,9 @@ TEST_F(WindowsBuild, NoWindowShowsTheReasonInAMessageBox) {
   ASSERT_TRUE(game.waitForWindow()) << "no message box titled cimerpar";
   game.save(game.shot(), "message-box");
   EXPECT_TRUE(game.running()) << "the program ended without waiting for the message box";
-  game.tapKey(XK_Return);
+  // Answered once the box goes away or the program ends.
+  ASSERT_TRUE(game.holdKeyUntil(Key::symbol(XK_Return), "the message box to go after Return",
+                                [&] { return !game.running() || !game.x().isViewable(game.window()); }));
   const std::optional<int> status = game.waitExit(Seconds(30));
   ASSERT_TRUE(status.has_value()) << "the program still runs 30 s after the message box was answered";
   EXPECT_EQ(*status, 1);

@@ -6,9 +6,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 namespace window_test {
@@ -18,8 +16,6 @@ namespace {
 // Windows can vanish between our calls (the game may end at any time): an X error must not end the test
 // program.
 int ignoreXError(Display*, XErrorEvent*) { return 0; }
-
-void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 std::optional<Window> search(Display* d, Window w, const std::string& title) {
   char* name = nullptr;
@@ -116,13 +112,12 @@ std::pair<int, int> XClient::pointer() {
   return {rootX, rootY};
 }
 
-void XClient::click(int rootX, int rootY) {
-  movePointer(rootX, rootY);
-  pause(60);
+void XClient::pressButton() {
   XTestFakeButtonEvent(display_, 1, True, CurrentTime);
   XSync(display_, False);
-  // Held long enough for several frames even when the software renderer is slow.
-  pause(120);
+}
+
+void XClient::releaseButton() {
   XTestFakeButtonEvent(display_, 1, False, CurrentTime);
   XSync(display_, False);
 }
@@ -141,12 +136,6 @@ void XClient::pressKey(unsigned long keysym) {
 void XClient::releaseKey(unsigned long keysym) {
   XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), False, CurrentTime);
   XSync(display_, False);
-}
-
-void XClient::tapKey(unsigned long keysym) {
-  pressKey(keysym);
-  pause(120);
-  releaseKey(keysym);
 }
 
 void XClient::pressKeycode(unsigned code) {

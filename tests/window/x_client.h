@@ -34,17 +34,17 @@ class XClient {
   void focus(Window window);
   bool hasFocus(Window window);
 
-  // Pointer and button input through XTEST, in root coordinates; the game only sees a press held over a
-  // frame.
+  // Pointer and button input through XTEST, in root coordinates.
   void movePointer(int rootX, int rootY);
   // Where the pointer is, in root coordinates.
   std::pair<int, int> pointer();
-  void click(int rootX, int rootY);
+  // The left button, wherever the pointer is.
+  void pressButton();
+  void releaseButton();
   // One wheel notch towards the user (X button 5), wherever the pointer is.
   void wheelTowardsUser();
   void pressKey(unsigned long keysym);
   void releaseKey(unsigned long keysym);
-  void tapKey(unsigned long keysym);
   // By X key code, for keys the layout gives no Latin letter.
   void pressKeycode(unsigned code);
   void releaseKeycode(unsigned code);
