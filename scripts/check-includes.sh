@@ -37,7 +37,7 @@ src/app                | shell game engine engine_gl picture platform platform_s
 tests/support          | test_support shell menu game engine picture platform |
 tests/engine           | engine picture test_support                     | gtest glm
 tests/platform         | platform platform_sdl                           | gtest
-tests/decoding         | picture                                         | gtest
+tests/decoding         | picture test_support                            | gtest
 tests/game             | shell menu board hud game engine picture platform test_support | gtest glm
 tests/pictures         | picture                                         | gtest png
 tests/window           | picture platform platform_sdl engine engine_gl test_support | gtest x11 png sdl

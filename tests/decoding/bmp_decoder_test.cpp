@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "bmp_writer.h"
 #include "picture/picture_file.h"
 #include "picture/picture_header.h"
+#include "test_support/picture_writers.h"
 
 namespace {
 
-using bmp_test::BmpFile;
-using bmp_test::Bytes;
-using bmp_test::paletteOf;
-using bmp_test::rowsOf;
+using test_support::BmpFile;
+using test_support::Bytes;
+using test_support::paletteOf;
+using test_support::rowsOf;
 using Pixels = std::vector<std::uint32_t>;
 
 constexpr int kMaxSide = 4096;
@@ -63,14 +63,14 @@ TEST(BmpDecoder, EveryHeaderLayoutShowsItsPixelsInEitherRowOrder) {
       if (core && topDown) continue;  // the core header's height has no sign
       const std::string name = std::to_string(headerSize) + (topDown ? " top-down" : " bottom-up");
       const std::int32_t height = topDown ? -2 : 2;
-      BmpFile indexed = bmp_test::bmpOf(headerSize, 3, height, 8);
+      BmpFile indexed = test_support::bmpOf(headerSize, 3, height, 8);
       indexed.coloursUsed = 4;
       indexed.palette = paletteOf(colours(4), core);
       indexed.pixels = rowsOf(3, indexes, 8, topDown);
-      EXPECT_EQ(decoded(bmp_test::writeBmp(indexed), 3, 2), throughPalette(indexes, 4)) << name;
-      BmpFile direct = bmp_test::bmpOf(headerSize, 3, height, 24);
+      EXPECT_EQ(decoded(test_support::writeBmp(indexed), 3, 2), throughPalette(indexes, 4)) << name;
+      BmpFile direct = test_support::bmpOf(headerSize, 3, height, 24);
       direct.pixels = rowsOf(3, rgb, 24, topDown);
-      EXPECT_EQ(decoded(bmp_test::writeBmp(direct), 3, 2), opaqueRgb) << name;
+      EXPECT_EQ(decoded(test_support::writeBmp(direct), 3, 2), opaqueRgb) << name;
     }
   }
 }
@@ -97,11 +97,11 @@ TEST(BmpDecoder, PaletteDepthsWithFullShortAndOverLongPalettes) {
       for (std::uint32_t headerSize : {12u, 40u}) {
         const std::string name =
             std::to_string(bits) + " bits, " + p.name + " palette, header " + std::to_string(headerSize);
-        BmpFile file = bmp_test::bmpOf(headerSize, 5, 3, bits);
+        BmpFile file = test_support::bmpOf(headerSize, 5, 3, bits);
         file.coloursUsed = p.counted;  // the core header has no count: the room before the pixels tells
         file.palette = paletteOf(colours(p.written), headerSize == 12);
         file.pixels = rowsOf(5, indexes, bits);
-        EXPECT_EQ(decoded(bmp_test::writeBmp(file), 5, 3),
+        EXPECT_EQ(decoded(test_support::writeBmp(file), 5, 3),
                   throughPalette(indexes, std::min(p.written, depthEntries)))
             << name;
       }
@@ -153,11 +153,12 @@ TEST(BmpDecoder, RunLengthStreamsWithDeltasClippingAndAnEarlyEnd) {
   };
   for (const auto& c : cases) {
     const int height = c.height < 0 ? -c.height : c.height;
-    BmpFile file = bmp_test::bmpOf(40, c.width, c.height, c.bits, c.bits == 8 ? kRle8 : kRle4);
+    BmpFile file = test_support::bmpOf(40, c.width, c.height, c.bits, c.bits == 8 ? kRle8 : kRle4);
     file.palette = paletteOf(colours(16));
     file.coloursUsed = 16;
     file.pixels = c.stream;
-    EXPECT_EQ(decoded(bmp_test::writeBmp(file), c.width, height), throughPalette(c.expected, 16)) << c.name;
+    EXPECT_EQ(decoded(test_support::writeBmp(file), c.width, height), throughPalette(c.expected, 16))
+        << c.name;
   }
 }
 
@@ -308,10 +309,10 @@ TEST(BmpDecoder, MaskedPixelsOfAnyOrderAndWidth) {
   };
   for (const auto& c : cases) {
     for (bool topDown : {false, true}) {
-      BmpFile file = bmp_test::bmpOf(c.headerSize, 2, topDown ? -2 : 2, c.bits, c.compression);
+      BmpFile file = test_support::bmpOf(c.headerSize, 2, topDown ? -2 : 2, c.bits, c.compression);
       file.masks = c.masks;
       file.pixels = rowsOf(2, c.stored, c.bits, topDown);
-      EXPECT_EQ(decoded(bmp_test::writeBmp(file), 2, 2), c.expected)
+      EXPECT_EQ(decoded(test_support::writeBmp(file), 2, 2), c.expected)
           << c.name << (topDown ? ", top-down" : "");
     }
   }
@@ -319,28 +320,28 @@ TEST(BmpDecoder, MaskedPixelsOfAnyOrderAndWidth) {
 
 BmpFile masked(std::uint16_t bits, std::uint32_t compression, std::vector<std::uint32_t> masks,
                std::uint32_t headerSize = 40) {
-  BmpFile file = bmp_test::bmpOf(headerSize, 2, 2, bits, compression);
+  BmpFile file = test_support::bmpOf(headerSize, 2, 2, bits, compression);
   file.masks = std::move(masks);
   file.pixels = rowsOf(2, {1, 2, 3, 4}, bits);
   return file;
 }
 
 BmpFile indexed8(std::uint32_t headerSize = 40) {
-  BmpFile file = bmp_test::bmpOf(headerSize, 2, 2, 8);
+  BmpFile file = test_support::bmpOf(headerSize, 2, 2, 8);
   file.palette = paletteOf(colours(4), headerSize == 12);
   file.pixels = rowsOf(2, {0, 1, 2, 3}, 8);
   return file;
 }
 
 BmpFile os2(std::uint16_t bits, std::uint32_t compression, Bytes stream) {
-  BmpFile file = bmp_test::bmpOf(64, 8, 2, bits, compression);
+  BmpFile file = test_support::bmpOf(64, 8, 2, bits, compression);
   if (bits <= 8) file.palette = paletteOf(colours(std::size_t{1} << bits));
   file.pixels = std::move(stream);
   return file;
 }
 
 BmpFile rle8(Bytes stream) {
-  BmpFile file = bmp_test::bmpOf(40, 4, 2, 8, kRle8);
+  BmpFile file = test_support::bmpOf(40, 4, 2, 8, kRle8);
   file.palette = paletteOf(colours(16));
   file.pixels = std::move(stream);
   return file;
@@ -359,55 +360,58 @@ TEST(BmpDecoder, KindsWeCannotShowAreRefused) {
   bits64.bits = 64;
   BmpFile noPaletteRoom = indexed8(12);
   noPaletteRoom.palette.clear();
-  BmpFile jpeg = bmp_test::bmpOf(40, 8, 2, 0, 4);
+  BmpFile jpeg = test_support::bmpOf(40, 8, 2, 0, 4);
   jpeg.pixels = {0xFF, 0xD8, 0xFF, 0xE0, 0, 0x10, 'J', 'F', 'I', 'F', 0, 0xFF, 0xD9};
-  BmpFile png = bmp_test::bmpOf(124, 8, 2, 0, 5);
+  BmpFile png = test_support::bmpOf(124, 8, 2, 0, 5);
   png.pixels = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 0};
-  const Bytes goodIndexed = bmp_test::writeBmp(indexed8());
+  const Bytes goodIndexed = test_support::writeBmp(indexed8());
   const struct {
     const char* name;
     Bytes file;
   } cases[] = {
-      {"OS/2 Huffman 1D", bmp_test::writeBmp(os2(1, 3, {0x00, 0x10, 0x01, 0x00, 0x35, 0x80, 0x00, 0x01}))},
-      {"OS/2 Huffman 1D in a 20-byte header", bmp_test::writeBmp([] {
+      {"OS/2 Huffman 1D",
+       test_support::writeBmp(os2(1, 3, {0x00, 0x10, 0x01, 0x00, 0x35, 0x80, 0x00, 0x01}))},
+      {"OS/2 Huffman 1D in a 20-byte header", test_support::writeBmp([] {
          BmpFile f = os2(1, 3, {0x00, 0x10, 0x01, 0x00, 0, 0, 0, 0});
          f.headerSize = 20;
          return f;
        }())},
-      {"OS/2 RLE24", bmp_test::writeBmp(os2(24, 4, {8, 0x10, 0x20, 0x30, 0, 0, 8, 1, 2, 3, 0, 1}))},
-      {"OS/2 masks do not exist", bmp_test::writeBmp(masked(32, kBitfields, {0xFF0000, 0xFF00, 0xFF}, 64))},
-      {"embedded JPEG", bmp_test::writeBmp(jpeg)},
-      {"embedded PNG", bmp_test::writeBmp(png)},
-      {"CMYK", bmp_test::writeBmp(masked(32, 11, {}))},
-      {"overlapping masks", bmp_test::writeBmp(masked(16, kBitfields, {0xF800, 0x0FE0, 0x001F}))},
+      {"OS/2 RLE24", test_support::writeBmp(os2(24, 4, {8, 0x10, 0x20, 0x30, 0, 0, 8, 1, 2, 3, 0, 1}))},
+      {"OS/2 masks do not exist",
+       test_support::writeBmp(masked(32, kBitfields, {0xFF0000, 0xFF00, 0xFF}, 64))},
+      {"embedded JPEG", test_support::writeBmp(jpeg)},
+      {"embedded PNG", test_support::writeBmp(png)},
+      {"CMYK", test_support::writeBmp(masked(32, 11, {}))},
+      {"overlapping masks", test_support::writeBmp(masked(16, kBitfields, {0xF800, 0x0FE0, 0x001F}))},
       {"alpha overlapping blue",
-       bmp_test::writeBmp(masked(32, kAlphaBitfields, {0xFF0000, 0xFF00, 0xFF, 0x1FF}))},
-      {"mask with a gap", bmp_test::writeBmp(masked(16, kBitfields, {0xF0F0, 0x0F00, 0x000F}))},
-      {"all masks zero", bmp_test::writeBmp(masked(32, kBitfields, {0, 0, 0}))},
-      {"only an alpha mask", bmp_test::writeBmp(masked(32, kAlphaBitfields, {0, 0, 0, 0xFF000000}))},
-      {"mask wider than the pixel", bmp_test::writeBmp(masked(16, kBitfields, {0x001F0000, 0x07E0, 0x001F}))},
-      {"BITFIELDS on 24 bits", bmp_test::writeBmp(masked(24, kBitfields, {0xFF0000, 0xFF00, 0xFF}))},
-      {"BITFIELDS on 8 bits", bmp_test::writeBmp(masked(8, kBitfields, {0xE0, 0x1C, 0x03}))},
-      {"RLE8 on 4 bits", bmp_test::writeBmp([] {
+       test_support::writeBmp(masked(32, kAlphaBitfields, {0xFF0000, 0xFF00, 0xFF, 0x1FF}))},
+      {"mask with a gap", test_support::writeBmp(masked(16, kBitfields, {0xF0F0, 0x0F00, 0x000F}))},
+      {"all masks zero", test_support::writeBmp(masked(32, kBitfields, {0, 0, 0}))},
+      {"only an alpha mask", test_support::writeBmp(masked(32, kAlphaBitfields, {0, 0, 0, 0xFF000000}))},
+      {"mask wider than the pixel",
+       test_support::writeBmp(masked(16, kBitfields, {0x001F0000, 0x07E0, 0x001F}))},
+      {"BITFIELDS on 24 bits", test_support::writeBmp(masked(24, kBitfields, {0xFF0000, 0xFF00, 0xFF}))},
+      {"BITFIELDS on 8 bits", test_support::writeBmp(masked(8, kBitfields, {0xE0, 0x1C, 0x03}))},
+      {"RLE8 on 4 bits", test_support::writeBmp([] {
          BmpFile f = rle8({4, 1, 0, 1});
          f.bits = 4;
          return f;
        }())},
-      {"RLE4 on 8 bits", bmp_test::writeBmp([] {
+      {"RLE4 on 8 bits", test_support::writeBmp([] {
          BmpFile f = rle8({4, 1, 0, 1});
          f.compression = kRle4;
          return f;
        }())},
-      {"0 bits", bmp_test::writeBmp(bits0)},
-      {"64 bits", bmp_test::writeBmp(bits64)},
-      {"a palette depth with no palette", bmp_test::writeBmp(noPaletteRoom)},
+      {"0 bits", test_support::writeBmp(bits0)},
+      {"64 bits", test_support::writeBmp(bits64)},
+      {"a palette depth with no palette", test_support::writeBmp(noPaletteRoom)},
       {"pixels said to start inside the header", withField32(goodIndexed, 10, 14 + 20)},
       {"pixels said to start past the end",
        withField32(goodIndexed, 10, static_cast<std::uint32_t>(goodIndexed.size() + 1))},
-      {"RLE8 cut inside a literal", bmp_test::writeBmp(rle8({0, 4, 1, 2}))},
-      {"RLE8 cut inside a jump", bmp_test::writeBmp(rle8({0, 2, 1}))},
-      {"RLE8 stream ending with rows to go", bmp_test::writeBmp(rle8({4, 1, 0, 0}))},
-      {"RLE8 with no stream", bmp_test::writeBmp(rle8({}))},
+      {"RLE8 cut inside a literal", test_support::writeBmp(rle8({0, 4, 1, 2}))},
+      {"RLE8 cut inside a jump", test_support::writeBmp(rle8({0, 2, 1}))},
+      {"RLE8 stream ending with rows to go", test_support::writeBmp(rle8({4, 1, 0, 0}))},
+      {"RLE8 with no stream", test_support::writeBmp(rle8({}))},
   };
   for (const auto& c : cases) {
     picture::Picture picture;
@@ -417,21 +421,21 @@ TEST(BmpDecoder, KindsWeCannotShowAreRefused) {
 
 TEST(BmpDecoder, EveryTruncationIsRefused) {
   // Each file ends with something the picture needs: a last row, or a stream's end mark with rows to go.
-  BmpFile oneBit = bmp_test::bmpOf(12, 9, 3, 1);
+  BmpFile oneBit = test_support::bmpOf(12, 9, 3, 1);
   oneBit.palette = paletteOf(colours(2), true);
   oneBit.pixels = rowsOf(9, std::vector<std::uint32_t>(27, 1), 1);
-  BmpFile rle = bmp_test::bmpOf(40, 4, 3, 8, kRle8);
+  BmpFile rle = test_support::bmpOf(40, 4, 3, 8, kRle8);
   rle.palette = paletteOf(colours(3));
   rle.coloursUsed = 3;
   rle.pixels = {2, 1, 0, 3, 1, 2, 0, 0, 0, 0, 0, 2, 1, 0, 1, 2, 0, 1};
-  BmpFile rle4 = bmp_test::bmpOf(40, 4, 3, 4, kRle4);
+  BmpFile rle4 = test_support::bmpOf(40, 4, 3, 4, kRle4);
   rle4.palette = paletteOf(colours(16));
   rle4.pixels = {4, 0x12, 0, 0, 0, 3, 0x45, 0x60, 0, 1};
   for (const BmpFile& fixture :
        {oneBit, indexed8(), rle, rle4, masked(32, kBitfields, {0xFF, 0xFF00, 0xFF0000}),
         masked(16, kAlphaBitfields, {0x7C00, 0x03E0, 0x001F, 0x8000}),
         masked(32, kBitfields, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, 124)}) {
-    const Bytes file = bmp_test::writeBmp(fixture);
+    const Bytes file = test_support::writeBmp(fixture);
     picture::Picture picture;
     ASSERT_TRUE(picture::decodePictureBytes(file.data(), file.size(), kMaxSide, picture)) << fixture.bits;
     for (std::size_t length = 0; length < file.size(); ++length) {
@@ -445,11 +449,11 @@ TEST(BmpDecoder, SidesAboveTheLimitAreRefusedWhateverTheEncoding) {
   // A run-length stream of a few bytes may claim any size; the claim is refused before pixels are sought.
   BmpFile huge = rle8({0, 1});
   huge.width = 4097;
-  const Bytes hugeFile = bmp_test::writeBmp(huge);
+  const Bytes hugeFile = test_support::writeBmp(huge);
   EXPECT_FALSE(picture::readPictureHeader(hugeFile.data(), hugeFile.size(), kMaxSide));
   picture::Picture picture;
   EXPECT_FALSE(picture::decodeBmp(hugeFile.data(), hugeFile.size(), kMaxSide, picture));
-  const Bytes small = bmp_test::writeBmp(indexed8());
+  const Bytes small = test_support::writeBmp(indexed8());
   EXPECT_TRUE(picture::decodeBmp(small.data(), small.size(), 2, picture));
   EXPECT_FALSE(picture::decodeBmp(small.data(), small.size(), 1, picture));
 }

@@ -16,104 +16,27 @@
 #include <vector>
 
 #include "picture/picture_header.h"
+#include "test_support/picture_writers.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using test_support::Bytes;
+using test_support::crc32;
+using test_support::pngOf;
+using test_support::zlibStored;
 using Pixels = std::vector<std::uint32_t>;
 
 constexpr int kMaxSide = 4096;
-
-void putLittle(Bytes& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-void putBig(Bytes& out, std::uint32_t value) {
-  for (int i = 3; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
 
 // A 24-bit BMP of 0xRRGGBB pixels given top row first, with the info header (rows bottom-up or
 // top-down) or the old core header.
 enum class BmpLayout { BottomUp, TopDown, Core };
 Bytes makeBmp(int width, int height, const Pixels& pixels, BmpLayout layout) {
-  const int rowBytes = (width * 3 + 3) / 4 * 4;
-  const std::uint32_t headerSize = layout == BmpLayout::Core ? 12 : 40;
-  const std::uint32_t dataOffset = 14 + headerSize;
-  Bytes out{'B', 'M'};
-  putLittle(out, dataOffset + static_cast<std::uint32_t>(rowBytes * height), 4);
-  putLittle(out, 0, 4);
-  putLittle(out, dataOffset, 4);
-  putLittle(out, headerSize, 4);
-  if (layout == BmpLayout::Core) {
-    putLittle(out, static_cast<std::uint32_t>(width), 2);
-    putLittle(out, static_cast<std::uint32_t>(height), 2);
-    putLittle(out, 1, 2);
-    putLittle(out, 24, 2);
-  } else {
-    putLittle(out, static_cast<std::uint32_t>(width), 4);
-    putLittle(out, static_cast<std::uint32_t>(layout == BmpLayout::TopDown ? -height : height), 4);
-    putLittle(out, 1, 2);
-    putLittle(out, 24, 2);
-    for (int i = 0; i < 6; ++i) putLittle(out, 0, 4);  // no compression, sizes and palette left to the reader
-  }
-  for (int r = 0; r < height; ++r) {
-    const int y = layout == BmpLayout::TopDown ? r : height - 1 - r;
-    for (int x = 0; x < width; ++x) putLittle(out, pixels[static_cast<std::size_t>(y * width + x)], 3);
-    for (int pad = width * 3; pad < rowBytes; ++pad) out.push_back(0);
-  }
-  return out;
-}
-
-std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
-  std::uint32_t crc = 0xFFFFFFFF;
-  for (std::size_t i = 0; i < size; ++i) {
-    crc ^= data[i];
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
-  }
-  return ~crc;
-}
-
-void putChunk(Bytes& out, const char* type, const Bytes& data) {
-  putBig(out, static_cast<std::uint32_t>(data.size()));
-  const std::size_t start = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data.begin(), data.end());
-  putBig(out, crc32(out.data() + start, out.size() - start));
-}
-
-struct Chunk {
-  const char* type;
-  Bytes data;
-};
-
-Bytes pngOf(const std::vector<Chunk>& chunks) {
-  Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  for (const Chunk& chunk : chunks) putChunk(out, chunk.type, chunk.data);
-  return out;
-}
-
-Bytes ihdr(int width, int height, std::uint8_t depth, std::uint8_t colour, std::uint8_t interlace = 0) {
-  Bytes data;
-  putBig(data, static_cast<std::uint32_t>(width));
-  putBig(data, static_cast<std::uint32_t>(height));
-  data.insert(data.end(), {depth, colour, 0, 0, interlace});
-  return data;
-}
-
-// Filtered rows as a zlib stream of stored deflate blocks.
-Bytes zlibStored(const Bytes& raw) {
-  Bytes zlib{0x78, 0x01};
-  for (std::size_t at = 0; at < raw.size() || at == 0; at += 65535) {
-    const std::size_t length = std::min<std::size_t>(65535, raw.size() - at);
-    zlib.push_back(at + length == raw.size() ? 1 : 0);
-    putLittle(zlib, static_cast<std::uint32_t>(length), 2);
-    putLittle(zlib, static_cast<std::uint32_t>(~length & 0xFFFF), 2);
-    zlib.insert(zlib.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
-                raw.begin() + static_cast<std::ptrdiff_t>(at + length));
-  }
-  std::uint32_t a = 1, b = 0;
-  for (std::uint8_t byte : raw) a = (a + byte) % 65521, b = (b + a) % 65521;
-  putBig(zlib, (b << 16) | a);
-  return zlib;
+  const bool topDown = layout == BmpLayout::TopDown;
+  test_support::BmpFile file =
+      test_support::bmpOf(layout == BmpLayout::Core ? 12 : 40, width, topDown ? -height : height, 24);
+  file.pixels = test_support::rowsOf(width, pixels, 24, topDown);
+  return test_support::writeBmp(file);
 }
 
 // The unfiltered rows of 0xAARRGGBB pixels as 8-bit RGBA, or RGB dropping alpha.
@@ -131,7 +54,8 @@ Bytes rgbRows(int width, int height, const Pixels& pixels, bool withAlpha) {
 }
 
 Bytes makePng(int width, int height, const Pixels& pixels, bool withAlpha) {
-  return pngOf({{"IHDR", ihdr(width, height, 8, withAlpha ? 6 : 2)},
+  return pngOf({{"IHDR", test_support::pngHeader(static_cast<std::uint32_t>(width),
+                                                 static_cast<std::uint32_t>(height), 8, withAlpha ? 6 : 2)},
                 {"IDAT", zlibStored(rgbRows(width, height, pixels, withAlpha))},
                 {"IEND", {}}});
 }
@@ -302,14 +226,14 @@ std::optional<Pixels> decodeSilently(const Bytes& file, const std::string& name)
 
 TEST(DecodePicture, PngStructureAndDataAreCheckedWithoutAWord) {
   const Bytes png = makePng(3, 2, kArgb, true);
-  const Bytes rgbaHeader = ihdr(3, 2, 8, 6);
+  const Bytes rgbaHeader = test_support::pngHeader(3, 2, 8, 6);
   const Bytes rgbaRows = rgbRows(3, 2, kArgb, true);
   const Bytes rgbaData = zlibStored(rgbaRows);
   const Bytes firstHalf(rgbaData.begin(), rgbaData.begin() + 10);
   const Bytes secondHalf(rgbaData.begin() + 10, rgbaData.end());
-  const Bytes rgbHeader = ihdr(3, 2, 8, 2);
+  const Bytes rgbHeader = test_support::pngHeader(3, 2, 8, 2);
   const Bytes rgbData = zlibStored(rgbRows(3, 2, kRgb, false));
-  const Bytes paletteHeader = ihdr(3, 1, 8, 3);
+  const Bytes paletteHeader = test_support::pngHeader(3, 1, 8, 3);
   const Bytes palette{0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF};
   const Bytes paletteData = zlibStored({0, 0, 1, 2});
 
@@ -358,7 +282,10 @@ TEST(DecodePicture, PngStructureAndDataAreCheckedWithoutAWord) {
        pngOf({{"IHDR", rgbHeader}, {"IDAT", rgbData}, {"tRNS", {0, 1, 0, 2, 0, 3}}, {"IEND", {}}}),
        opaque(kRgb)},
       {"palette longer than 1 bit can index is cut",
-       pngOf({{"IHDR", ihdr(3, 1, 1, 3)}, {"PLTE", palette}, {"IDAT", zlibStored({0, 0x40})}, {"IEND", {}}}),
+       pngOf({{"IHDR", test_support::pngHeader(3, 1, 1, 3)},
+              {"PLTE", palette},
+              {"IDAT", zlibStored({0, 0x40})},
+              {"IEND", {}}}),
        Pixels{0xFFFF0000, 0xFF00FF00, 0xFFFF0000}},
       {"palette index past the palette reads as black",
        pngOf({{"IHDR", paletteHeader}, {"PLTE", palette}, {"IDAT", zlibStored({0, 0, 1, 3})}, {"IEND", {}}}),
@@ -389,9 +316,12 @@ TEST(DecodePicture, PngStructureAndDataAreCheckedWithoutAWord) {
               {"IDAT", paletteData},
               {"IEND", {}}}),
        std::nullopt},
-      {"RGB of 4 bits", pngOf({{"IHDR", ihdr(3, 2, 4, 2)}, {"IDAT", rgbData}, {"IEND", {}}}), std::nullopt},
-      {"colour type 5", pngOf({{"IHDR", ihdr(3, 2, 8, 5)}, {"IDAT", rgbData}, {"IEND", {}}}), std::nullopt},
-      {"interlace method 2", pngOf({{"IHDR", ihdr(3, 2, 8, 2, 2)}, {"IDAT", rgbData}, {"IEND", {}}}),
+      {"RGB of 4 bits",
+       pngOf({{"IHDR", test_support::pngHeader(3, 2, 4, 2)}, {"IDAT", rgbData}, {"IEND", {}}}), std::nullopt},
+      {"colour type 5",
+       pngOf({{"IHDR", test_support::pngHeader(3, 2, 8, 5)}, {"IDAT", rgbData}, {"IEND", {}}}), std::nullopt},
+      {"interlace method 2",
+       pngOf({{"IHDR", test_support::pngHeader(3, 2, 8, 2, 2)}, {"IDAT", rgbData}, {"IEND", {}}}),
        std::nullopt},
       {"image data cut short", pngOf({{"IHDR", rgbaHeader}, {"IDAT", firstRowOnly}, {"IEND", {}}}),
        std::nullopt},

@@ -4,25 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "menu/main_menu.h"
-#include "platform/font8x8.h"
 #include "test_support/headless_game.h"
+#include "test_support/strip_oracle.h"
 
 namespace {
 
-// The strip as it must look, drawn here from the font's bits, not by the platform's text drawing.
-std::vector<std::uint32_t> expectedStrip(const std::string& text) {
-  std::vector<std::uint32_t> pixels(256 * 32, 0xFF960A00);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto& glyph = platform::kFont8x8[static_cast<unsigned char>(text[i])];
-    for (std::size_t row = 0; row < 8; ++row) {
-      for (std::size_t bit = 0; bit < 8; ++bit) {
-        const std::size_t x = 1 + 8 * i + bit;
-        if (x < 256 && ((glyph[row] >> bit) & 1)) pixels[(4 + row) * 256 + x] = 0xFFFFFFFF;
-      }
-    }
-  }
-  return pixels;
-}
+using test_support::expectedStrip;
 
 TEST(StripText, ReadsTriesAndSeconds) {
   struct Case {

@@ -8,8 +8,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "temp_folder.h"
 
 namespace window_test {
 
@@ -80,8 +84,25 @@ void stopChild(pid_t pid, int signal) {
   if (pid <= 0) return;
   int status = 0;
   if (waitpid(pid, &status, WNOHANG) != 0) return;
-  kill(pid, signal);
+  // The whole group: a server's helpers (weston's shell, its Xwayland) end with it.
+  kill(-pid, signal);
   if (!waitChild(pid, std::chrono::seconds(2))) killChild(pid);
+}
+
+ToolRun runTool(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+                std::chrono::milliseconds limit) {
+  TempFolder folder("cimerpar-tool");
+  const std::string log = (folder.path() / "output").string();
+  const pid_t pid =
+      startChild({.argv = argv, .extraEnv = extraEnv, .workingDir = "", .logPath = log, .keepFd = -1});
+  ToolRun run;
+  run.status = waitChild(pid, limit);
+  killChild(pid);
+  std::ifstream in(log, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  run.output = text.str();
+  return run;
 }
 
 }  // namespace window_test

@@ -29,7 +29,15 @@ std::optional<int> waitChild(pid_t pid, std::chrono::milliseconds limit);
 // outlive it), and reaps the child, if it still runs.
 void killChild(pid_t pid);
 
-// Sends `signal`, waits up to two seconds, then kills; reaps the child.
+// Sends `signal` to the child's group, waits up to two seconds, then kills; reaps the child.
 void stopChild(pid_t pid, int signal);
+
+// A short-lived tool run to its end (killed after `limit`): its status, if it ended, and all it printed.
+struct ToolRun {
+  std::optional<int> status;
+  std::string output;
+};
+ToolRun runTool(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
+                std::chrono::milliseconds limit = std::chrono::seconds(30));
 
 }  // namespace window_test

@@ -1,11 +1,12 @@
 // File surgery on copies of the real pictures; every failure throws, so a test never runs on a half-made set.
 #include "damaged_pictures.h"
 
-#include <array>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "test_support/picture_writers.h"
 
 namespace window_test {
 
@@ -13,7 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Bytes = std::vector<std::uint8_t>;
+using test_support::Bytes;
+using test_support::kPngSignature;
 
 Bytes readAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -26,29 +28,6 @@ void writeAll(const fs::path& file, const Bytes& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
-
-void putBigEndian(Bytes& out, std::uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
-}
-
-std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (std::size_t i = 0; i < size; ++i) {
-    crc ^= data[i];
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
-void putChunk(Bytes& out, const char (&type)[5], const Bytes& data) {
-  putBigEndian(out, static_cast<std::uint32_t>(data.size()));
-  const std::size_t start = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data.begin(), data.end());
-  putBigEndian(out, crc32(out.data() + start, out.size() - start));
-}
-
-constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 }  // namespace
 
@@ -82,15 +61,8 @@ void claimBmpSize(const fs::path& file, std::int32_t width, std::int32_t height)
 }
 
 void writePngClaiming(const fs::path& file, std::uint32_t width, std::uint32_t height) {
-  Bytes png(kPngSignature.begin(), kPngSignature.end());
-  Bytes header;
-  putBigEndian(header, width);
-  putBigEndian(header, height);
-  // 8-bit RGBA, deflate, adaptive filters, no interlace.
-  header.insert(header.end(), {8, 6, 0, 0, 0});
-  putChunk(png, "IHDR", header);
-  putChunk(png, "IEND", {});
-  writeAll(file, png);
+  // 8-bit RGBA, no interlace.
+  writeAll(file, test_support::pngOf({{"IHDR", test_support::pngHeader(width, height, 8, 6)}, {"IEND", {}}}));
 }
 
 void garbleAfterSignature(const fs::path& file) {

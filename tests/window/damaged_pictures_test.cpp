@@ -138,7 +138,7 @@ TEST_P(DamagedPictures, StandInsShowAndTheGameStillPlays) {
     EXPECT_FALSE(showsPlaceholder(menu, box)) << "the " << name << " shows the stand-in";
   }
 
-  game.click(kStartButton.x, kStartButton.y);
+  ASSERT_TRUE(startDeals(game));
   Player player(game);
   ASSERT_TRUE(player.waitForFreshDeal("after start"));
   const Image deal = game.shot();

@@ -10,7 +10,6 @@
 #include "file_trace.h"
 #include "game_flow.h"
 #include "game_session.h"
-#include "menu_look.h"
 #include "pair_memory.h"
 #include "player.h"
 #include "screen_layout.h"
@@ -72,10 +71,9 @@ TEST(FileAccess, WritesNoFileAndReadsOnlyItsOwnPictures) {
   // Mesa keeps a shader cache in the home folder; that is the driver's file, not the game's.
   launch.extraEnv = {"MESA_SHADER_CACHE_DISABLE=true"};
   GameSession game(1024, 768, launch);
-  ASSERT_TRUE(game.waitForWindow());
-  ASSERT_TRUE(waitForMainMenu(game));
-  const Image menu = game.shot();
-  game.click(kStartButton.x, kStartButton.y);
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
+  ASSERT_TRUE(startDeals(game));
   Player player(game);
   ASSERT_TRUE(player.waitForFreshDeal("after start"));
   PairMemory memory;

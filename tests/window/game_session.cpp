@@ -1,6 +1,10 @@
-// Starting and ending the game under Xvfb, and the waits and shots the tests share.
+// Starting and ending the game on its desktop, reading its picture through the fit, and the waits the tests
+// share.
 #include "game_session.h"
 
+#include <signal.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,19 +24,39 @@ std::string currentTestName() {
   return info == nullptr ? "outside-test" : std::string(info->test_suite_name()) + "." + info->name();
 }
 
+// Later entries replace earlier ones of the same name, so a launch can override the desktop's choices.
+std::vector<std::string> merged(std::vector<std::string> env, const std::vector<std::string>& overrides) {
+  for (const std::string& entry : overrides) {
+    const std::string name = entry.substr(0, entry.find('=') + 1);
+    std::erase_if(env, [&](const std::string& e) { return e.starts_with(name); });
+    env.push_back(entry);
+  }
+  return env;
+}
+
+std::string boxText(Box b) {
+  return std::to_string(b.w) + "x" + std::to_string(b.h) + " at (" + std::to_string(b.x) + ", " +
+         std::to_string(b.y) + ")";
+}
+
 }  // namespace
 
 GameSession::GameSession(int screenWidth, int screenHeight, const GameLaunch& launch)
-    : xvfb_(std::make_unique<XvfbServer>(screenWidth, screenHeight)),
-      x_(std::make_unique<XClient>(xvfb_->display())),
+    : GameSession(std::make_unique<XvfbDesktop>(screenWidth, screenHeight), launch) {}
+
+GameSession::GameSession(std::unique_ptr<Desktop> desktop, const GameLaunch& launch)
+    : desktop_(std::move(desktop)),
+      x_(std::make_unique<XClient>(desktop_->display())),
       shotFolder_(std::string(CIMERPAR_BINARY_DIR) + "/window-test-shots/" + currentTestName()) {
-  fs::remove_all(shotFolder_);
+  // Emptied once per test: a test may run several sessions, each adding its shots.
+  static std::string emptied;
+  if (emptied != shotFolder_) fs::remove_all(shotFolder_);
+  emptied = shotFolder_;
   fs::create_directories(shotFolder_);
   std::vector<std::string> argv = launch.wrapper;
   argv.push_back(launch.program);
-  std::vector<std::string> env = {"DISPLAY=" + xvfb_->display(), "SDL_VIDEODRIVER=x11",
-                                  "LIBGL_ALWAYS_SOFTWARE=1"};
-  env.insert(env.end(), launch.extraEnv.begin(), launch.extraEnv.end());
+  const std::vector<std::string> env =
+      merged(merged(desktop_->gameEnv(), {"LIBGL_ALWAYS_SOFTWARE=1"}), launch.extraEnv);
   // By default an empty working folder: the game must find its pictures beside the program, not here.
   game_ =
       startChild({.argv = argv,
@@ -50,19 +74,26 @@ GameSession::~GameSession() {
     ADD_FAILURE() << "the game met an OpenGL error: " << out.substr(at, out.find('\n', at) - at);
   }
   x_.reset();
-  xvfb_.reset();
+  for (const std::string& log : desktop_->logs()) {
+    std::error_code ignored;
+    fs::copy_file(log, shotFolder_ + "/" + fs::path(log).filename().string(),
+                  fs::copy_options::overwrite_existing, ignored);
+  }
+  desktop_.reset();
 }
 
 testing::AssertionResult GameSession::waitForWindow() {
   std::optional<Window> found;
-  auto shown = waitFor("a viewable window titled cimerpar", Seconds(60), [&] {
-    found = x_->findWindow("cimerpar");
-    return found.has_value();
+  auto shown = waitFor("a viewable window showing the game", Seconds(60), [&] {
+    found = desktop_->findView(*x_);
+    return found.has_value() && x_->isViewable(*found);
   });
   if (!shown) return shown;
   window_ = *found;
-  // No window manager here: we hand out focus, and the game learns of it a little later.
-  auto focused = waitFor("input focus on the game window", Seconds(10), [&] {
+  parkPointer();
+  // Nobody else hands out focus here (a compositor passes its own on to the game); the game learns of it a
+  // little later.
+  auto focused = waitFor("input focus on the game's window", Seconds(10), [&] {
     x_->focus(window_);
     return x_->hasFocus(window_);
   });
@@ -70,17 +101,105 @@ testing::AssertionResult GameSession::waitForWindow() {
   // The game learns of the focus about 200 ms later and shows nothing when it does: a picture that has held
   // still for half a second since the focus came is the sign that it can have.
   Image settled;
-  return waitForStill("the window's picture to settle after it took the focus", settled, {},
-                      {0, 0, 1024, 768}, std::chrono::milliseconds(500));
+  return waitForStill("the window's picture to settle after it took the focus", settled, {}, kWholePicture,
+                      std::chrono::milliseconds(500));
 }
 
-void GameSession::click(int x, int y) {
+std::optional<Box> GameSession::fit() {
   const std::optional<WindowPlace> p = place();
-  if (!p) {
-    ADD_FAILURE() << "click at (" << x << ", " << y << "): the game window has gone";
-    return;
+  if (!p) return std::nullopt;
+  return fittedPicture(p->width, p->height);
+}
+
+void GameSession::pressKey(Key key) {
+  if (key.keysym != 0) {
+    x_->pressKey(key.keysym);
+  } else {
+    x_->pressKeycode(key.keycode);
   }
-  x_->click(p->x + x, p->y + y);
+}
+
+void GameSession::releaseKey(Key key) {
+  if (key.keysym != 0) {
+    x_->releaseKey(key.keysym);
+  } else {
+    x_->releaseKeycode(key.keycode);
+  }
+}
+
+testing::AssertionResult GameSession::holdKeyUntil(Key key, const std::string& what,
+                                                   const std::function<bool()>& shows, Seconds limit) {
+  pressKey(key);
+  auto seen = waitFor(what, limit, shows);
+  releaseKey(key);
+  return seen;
+}
+
+bool GameSession::pointAt(int x, int y) {
+  const std::optional<WindowPlace> p = place();
+  if (!p) return false;
+  const Point at = toDrawable(fittedPicture(p->width, p->height), {x, y});
+  x_->movePointer(p->x + at.x, p->y + at.y);
+  return true;
+}
+
+// The move and the press reach the game as messages in their order, so no pause is needed between them.
+testing::AssertionResult GameSession::clickUntil(int x, int y, const std::string& what,
+                                                 const std::function<bool()>& shows, Seconds limit) {
+  if (!pointAt(x, y)) {
+    return testing::AssertionFailure() << "click at (" << x << ", " << y << "): the game window has gone";
+  }
+  x_->pressButton();
+  auto seen = waitFor(what, limit, shows);
+  x_->releaseButton();
+  parkPointer();
+  return seen;
+}
+
+bool GameSession::clickAndSee(int x, int y, std::chrono::milliseconds limit,
+                              const std::function<bool()>& shows) {
+  if (!pointAt(x, y)) return false;
+  x_->pressButton();
+  const auto start = std::chrono::steady_clock::now();
+  bool seen = shows();
+  while (!seen && running() && std::chrono::steady_clock::now() - start < limit) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    seen = shows();
+  }
+  x_->releaseButton();
+  parkPointer();
+  return seen;
+}
+
+void GameSession::parkPointer() {
+  if (!desktop_->drawsPointer()) return;
+  // The bottom right pixel: only the arrow's tip shows, in a band (test outputs are wider than 4:3).
+  if (const std::optional<WindowPlace> p = place())
+    x_->movePointer(p->x + p->width - 1, p->y + p->height - 1);
+}
+
+Image GameSession::shot(std::optional<Box> part) {
+  const std::optional<Box> f = fit();
+  if (!f) return {};
+  const Box want = part.value_or(kWholePicture);
+  const Image drawable = x_->capture(window_, drawableBoxOf(*f, want));
+  if (drawable.empty()) return {};
+  return toPicture(drawable, *f, want);
+}
+
+testing::AssertionResult GameSession::showsPictureAt(Box want, const std::string& name, bool upDownAlike) {
+  const Image whole = windowShot();
+  const std::optional<Box> f = fit();
+  if (whole.empty() || !f) return testing::AssertionFailure() << "the game's window has gone";
+  const std::string wanted = "wanted the picture " + boxText(want) + " in the " +
+                             std::to_string(whole.width()) + "x" + std::to_string(whole.height()) + " window";
+  if (!nearlySame(*f, want)) {
+    return testing::AssertionFailure() << wanted << ", but the fit gives " << boxText(*f);
+  }
+  if (const auto fault = framingFault(whole, want, upDownAlike)) {
+    return testing::AssertionFailure() << wanted << "; " << *fault << "; shot: " << save(whole, name);
+  }
+  return testing::AssertionSuccess();
 }
 
 std::string GameSession::save(const Image& image, const std::string& name) {
@@ -107,11 +226,13 @@ testing::AssertionResult GameSession::waitFor(const std::string& what, Seconds l
              << "; its output: " << shotFolder_ << "/game.log";
     }
     if (std::chrono::steady_clock::now() - start > limit) {
-      const Image last = shot();
+      const Image last = window_ == 0 ? Image() : windowShot();
       const std::string path =
-          last.empty() ? "(window gone, no shot)" : save(last, "gave-up-" + std::to_string(++giveUps_));
+          last.empty() ? "(no window, no shot)" : save(last, "gave-up-" + std::to_string(++giveUps_));
+      const auto [px, py] = x_->pointer();
       return testing::AssertionFailure()
-             << "gave up after " << limit.count() << " s waiting for " << what << "; last screen: " << path;
+             << "gave up after " << limit.count() << " s waiting for " << what << "; last screen: " << path
+             << " (pointer at " << px << ", " << py << ")";
     }
     std::this_thread::sleep_for(poll);
   }
@@ -136,6 +257,11 @@ bool GameSession::running() {
 std::optional<int> GameSession::waitExit(Seconds limit) {
   if (!exitStatus_) exitStatus_ = waitChild(game_, limit);
   return exitStatus_;
+}
+
+void GameSession::killGame() {
+  if (running()) kill(-game_, SIGKILL);
+  waitExit(Seconds(10));
 }
 
 }  // namespace window_test

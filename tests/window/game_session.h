@@ -1,4 +1,5 @@
-// One run of the built game under its own Xvfb: window, focus, input, shots, waits and exit status.
+// One run of the built game on a desktop of its own: window, focus, input, shots of its picture, waits and
+// exit status.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,10 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "desktop.h"
 #include "image.h"
+#include "picture_fit.h"
 #include "temp_folder.h"
 #include "x_client.h"
-#include "xvfb_server.h"
 
 namespace window_test {
 
@@ -31,28 +33,61 @@ struct GameLaunch {
   std::vector<std::string> extraEnv;
 };
 
+// A key by its symbol, or by its X key code for a key the layout gives no Latin letter.
+struct Key {
+  static Key symbol(unsigned long keysym) { return {keysym, 0}; }
+  static Key code(unsigned keycode) { return {0, keycode}; }
+  unsigned long keysym = 0;
+  unsigned keycode = 0;  // used when keysym is 0
+};
+
+// The game draws a 1024x768 picture fitted into its drawable with black bands around it. Shots and clicks
+// here are in that picture's pixels, whatever the drawable's size; windowShot() is the drawable as it is.
 class GameSession {
  public:
-  // Starts Xvfb with the given screen, then the game.
+  // Starts an Xvfb with the given screen, then the game.
   GameSession(int screenWidth, int screenHeight, const GameLaunch& launch = {});
+  // Starts the game on `desktop`, which the session then owns.
+  explicit GameSession(std::unique_ptr<Desktop> desktop, const GameLaunch& launch = {});
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  // Waits for the game's window, gives it focus and waits until the game can have seen that.
+  // Waits for the game's window (or the compositor's output), gives it focus and waits until the game can
+  // have seen that.
   testing::AssertionResult waitForWindow();
+  // The game's own window, or the output window of a compositor it runs under.
   Window window() const { return window_; }
   XClient& x() { return *x_; }
+  pid_t pid() const { return game_; }
 
-  // The client area's place on the screen right now.
+  // The window's client area's place on the screen right now.
   std::optional<WindowPlace> place() { return x_->place(window_); }
+  // Where the fit puts the picture in the window now.
+  std::optional<Box> fit();
 
-  // Input in client-area pixels.
-  void click(int x, int y);
-  void tapKey(unsigned long keysym) { x_->tapKey(keysym); }
+  // Input held down until the game shows it took it, then let go: the game samples keys once a frame, and a
+  // fixed hold can fall between two slow frames. `shows` is polled every 20 ms. Held keys auto-repeat after
+  // about 660 ms; the game reads them as held all along.
+  testing::AssertionResult holdKeyUntil(Key key, const std::string& what, const std::function<bool()>& shows,
+                                        Seconds limit = Seconds(60));
+  void pressKey(Key key);
+  void releaseKey(Key key);
+  // The left button pressed at (x, y) of the picture, held until `shows` holds.
+  testing::AssertionResult clickUntil(int x, int y, const std::string& what,
+                                      const std::function<bool()>& shows, Seconds limit = Seconds(60));
+  // The same for callers that click again when nothing shows (a click can be dropped on purpose): false, and
+  // no shot saved, when `limit` passes first.
+  bool clickAndSee(int x, int y, std::chrono::milliseconds limit, const std::function<bool()>& shows);
 
-  // The client area, or only `part` of it (faster; the rest black).
-  Image shot(std::optional<Box> part = std::nullopt) { return x_->capture(window_, part); }
+  // The picture at 1024x768, or only `part` of it (faster; the rest black); empty once the window is gone.
+  Image shot(std::optional<Box> part = std::nullopt);
+  // The whole window as the screen shows it, bands included.
+  Image windowShot() { return x_->capture(window_); }
+  // Succeeds when the fit the shots are read through is `want` (within a pixel) and a window shot shows the
+  // picture there (see framingFault); saves the shot as `name` otherwise.
+  testing::AssertionResult showsPictureAt(Box want, const std::string& name, bool upDownAlike);
+
   // Saves a PNG in this test's shot folder; returns its path.
   std::string save(const Image& image, const std::string& name);
   // This test's folder for shots and logs.
@@ -60,7 +95,7 @@ class GameSession {
   // All the game (and its wrapper, if any) has written to stdout and stderr so far.
   std::string output() const;
 
-  // Polls `done` until it holds; on giving up saves the screen as "gave-up-N.png" and names `what`.
+  // Polls `done` until it holds; on giving up saves the window as "gave-up-N.png" and names `what`.
   testing::AssertionResult waitFor(const std::string& what, Seconds limit,
                                    const std::function<bool()>& done) {
     return waitFor(what, limit, std::chrono::milliseconds(20), done);
@@ -69,19 +104,26 @@ class GameSession {
   testing::AssertionResult waitFor(const std::string& what, Seconds limit, std::chrono::milliseconds poll,
                                    const std::function<bool()>& done);
 
-  // Waits until `region` of the screen has stayed the same for `quiet` while `shows` (if given) holds for the
-  // screen; gives the last shot in `out`. Everything outside `region` (such as a ticking clock) may change.
+  // Waits until `region` of the picture has stayed the same for `quiet` while `shows` (if given) holds for
+  // it; gives the last shot in `out`. Everything outside `region` (such as a ticking clock) may change.
   testing::AssertionResult waitForStill(const std::string& what, Image& out,
                                         const std::function<bool(const Image&)>& shows = {},
-                                        Box region = {0, 0, 1024, 768},
+                                        Box region = kWholePicture,
                                         std::chrono::milliseconds quiet = std::chrono::milliseconds(250));
 
   bool running();
   // The game's exit status if it ends within `limit`.
   std::optional<int> waitExit(Seconds limit);
+  // Ends the game at once with SIGKILL, as a crash or the task manager would.
+  void killGame();
 
  private:
-  std::unique_ptr<XvfbServer> xvfb_;
+  // Where a compositor draws the pointer, it is kept out of the picture.
+  void parkPointer();
+  // Moves the pointer to (x, y) of the picture; false when the window has gone.
+  bool pointAt(int x, int y);
+
+  std::unique_ptr<Desktop> desktop_;
   std::unique_ptr<XClient> x_;
   std::string shotFolder_;
   TempFolder workFolder_;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "engine_gl/gl_renderer.h"
 #include "platform/platform.h"
 #include "platform_sdl/sdl_backend.h"
+#include "x_client.h"
 #include "xvfb_server.h"
 
 namespace window_test {
@@ -35,11 +37,26 @@ class GlContext : public testing::Test {
     for (const char* name : {"DISPLAY", "SDL_VIDEODRIVER", "LIBGL_ALWAYS_SOFTWARE"}) unsetenv(name);
   }
 
-  // Flips until the window's own first messages (shown, exposed, entered, focus) have come through.
+  // Flips until the window's own first messages (shown, entered, focus) have come through. With no window
+  // manager nobody hands out focus or moves the pointer, so the test does both.
   void settle() {
-    for (int i = 0; i < 30; ++i) {
+    XClient x(xvfb_->display());
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    const Uint32 wanted = SDL_WINDOW_SHOWN | SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS;
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
       platform_->flipFrame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if ((SDL_GetWindowFlags(window) & wanted) == wanted && platform_->input().focus) return;
+      ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30))
+          << "the window's first messages never came; flags " << SDL_GetWindowFlags(window);
+      if (const std::optional<Window> own = x.findWindow("cimerpar-gl-test")) {
+        if (const std::optional<WindowPlace> p = x.place(*own)) {
+          x.movePointer(p->x + p->width / 2, p->y + p->height / 2);
+        }
+        if (!x.hasFocus(*own)) x.focus(*own);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
 
@@ -87,7 +104,7 @@ TEST_F(GlContext, WithTheChecksAnOpenGlErrorEndsTheFrameNamingIt) {
 }
 
 TEST_F(GlContext, ARestoredWindowIsNotFocusedUntilItIsActive) {
-  settle();
+  ASSERT_NO_FATAL_FAILURE(settle());
   SDL_Window* window = SDL_GL_GetCurrentWindow();
   ASSERT_NE(window, nullptr);
   const auto send = [&](SDL_WindowEventID id) {

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 
 #include "child_process.h"
+#include "desktop_entry.h"
 #include "game_flow.h"
 #include "game_session.h"
 #include "menu_look.h"
@@ -31,21 +31,6 @@ std::string readText(const fs::path& file) {
   return text.str();
 }
 
-// The keys of the [Desktop Entry] group.
-std::map<std::string, std::string> desktopEntry(const fs::path& file) {
-  std::map<std::string, std::string> keys;
-  std::istringstream lines(readText(file));
-  std::string group;
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with('[')) {
-      group = line;
-    } else if (group == "[Desktop Entry]" && line.find('=') != std::string::npos) {
-      keys[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
-    }
-  }
-  return keys;
-}
-
 // Width and height from a PNG's header, or zeros when the file is no PNG.
 std::array<std::uint32_t, 2> pngSize(const fs::path& file) {
   const std::string bytes = readText(file);
@@ -59,14 +44,14 @@ std::array<std::uint32_t, 2> pngSize(const fs::path& file) {
   return {bigEndian(16), bigEndian(20)};
 }
 
-// Started from the root folder, which holds no pictures: the main menu shows with every picture found, and
-// K ends the game with status 0.
-void expectMenuFromRootAndCleanExit(const std::string& program) {
+// Started from the root folder, which holds no pictures: the window carries the icon and the class `entry`
+// names, the main menu shows with every picture found, and K ends the game with status 0.
+void expectMenuFromRootAndCleanExit(const std::string& program, const fs::path& entry) {
   GameSession game(1024, 768,
                    GameLaunch{.program = program, .workingDir = "/", .wrapper = {}, .extraEnv = {}});
-  ASSERT_TRUE(game.waitForWindow());
-  ASSERT_TRUE(waitForMainMenu(game));
-  const Image menu = game.shot();
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
+  expectIconAndClassMatch(game, entry);
   game.save(menu, "main-menu");
   expectMainMenuLook(menu);
   for (Box part : {kBackdropLeftSide, kBackdropRightSide, kTitleBanner, buttonMiddle(kStartButton),
@@ -96,9 +81,10 @@ TEST(InstalledGame, DesktopEntryIconsMetainfoAndPicturesFoundFromAnyFolder) {
   ASSERT_EQ(installed, 0) << "cmake --install failed:\n" << readText(log);
 
   const fs::path share = prefix.path() / "share";
-  const auto entry = desktopEntry(share / "applications" / "io.github.cimerpar.desktop");
-  EXPECT_EQ(entry.count("Exec") ? entry.at("Exec") : "(none)", "cimerpar");
-  EXPECT_EQ(entry.count("Icon") ? entry.at("Icon") : "(none)", "cimerpar");
+  const fs::path entryFile = share / "applications" / "io.github.cimerpar.desktop";
+  const auto entry = desktopEntry(entryFile);
+  EXPECT_EQ(entryValue(entry, "Exec"), "cimerpar");
+  EXPECT_EQ(entryValue(entry, "Icon"), "cimerpar");
   for (const char* name : {"Name[hu]", "Name[en]", "Comment[hu]"}) {
     EXPECT_FALSE(entry.count(name) ? entry.at(name).empty() : true)
         << "no " << name << " in the desktop entry";
@@ -115,14 +101,14 @@ TEST(InstalledGame, DesktopEntryIconsMetainfoAndPicturesFoundFromAnyFolder) {
       << "the metainfo does not launch the desktop entry";
   EXPECT_EQ(metainfo.find('@'), std::string::npos) << "a placeholder left unfilled in the metainfo";
 
-  expectMenuFromRootAndCleanExit((prefix.path() / "games" / "cimerpar").string());
+  expectMenuFromRootAndCleanExit((prefix.path() / "games" / "cimerpar").string(), entryFile);
 }
 
 // scripts/check-package.sh sets CIMERPAR_PACKAGED_GAME to /usr/games/cimerpar once the package is installed.
 TEST(PackagedGame, MainMenuFromRootAndKEndsIt) {
   const char* program = std::getenv("CIMERPAR_PACKAGED_GAME");
   if (program == nullptr || *program == '\0') GTEST_SKIP() << "run by scripts/check-package.sh";
-  expectMenuFromRootAndCleanExit(program);
+  expectMenuFromRootAndCleanExit(program, "/usr/share/applications/io.github.cimerpar.desktop");
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "card_look.h"
+#include "game_flow.h"
 #include "game_session.h"
-#include "menu_look.h"
 #include "pair_memory.h"
 #include "player.h"
 #include "screen_layout.h"
@@ -42,12 +42,11 @@ void expectTries(const Image& screen, int tries, const char* when) {
 
 TEST(Play, WholeGameAsAPlayer) {
   GameSession game(1024, 768);
-  ASSERT_TRUE(game.waitForWindow());
-  ASSERT_TRUE(waitForMainMenu(game));
-  const Image menu = game.shot();
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
   game.save(menu, "main-menu");
 
-  game.click(kStartButton.x, kStartButton.y);
+  ASSERT_TRUE(startDeals(game));
   Player player(game);
   ASSERT_TRUE(player.waitForFreshDeal("after start"));
   expectTries(game.shot(), 0, "after start");
@@ -60,14 +59,17 @@ TEST(Play, WholeGameAsAPlayer) {
   game.save(question, "new-game-question");
   expectTries(question, player.tries(), "at the new-game question");
 
-  game.click(kYesTile.x, kYesTile.y);
+  ASSERT_TRUE(game.clickUntil(kYesTile.x, kYesTile.y, "the new-game question to go after Igen",
+                              [&] { return !game.shot().sameIn(question, kWholePicture); }));
   ASSERT_TRUE(player.waitForFreshDeal("after answering yes to a new game"));
   expectTries(game.shot(), 0, "in the new game");
 
   // Esc asks whether to leave, over the cards.
   const Box panel = boxAround(kQuestionPanel.x, kQuestionPanel.y, 80);
   const Signature beforeEsc = signatureOf(game.shot(), panel);
-  game.tapKey(XK_Escape);
+  ASSERT_TRUE(game.holdKeyUntil(Key::symbol(XK_Escape), "the panel to change after Esc", [&] {
+    return distance(signatureOf(game.shot(panel), panel), beforeEsc) >= kSamePicture;
+  }));
   Image leave;
   ASSERT_TRUE(game.waitForStill("the leave question over the cards", leave, [&](const Image& s) {
     return distance(signatureOf(s, panel), beforeEsc) >= kSamePicture;
@@ -83,15 +85,15 @@ TEST(Play, WholeGameAsAPlayer) {
   EXPECT_GE(distance(signatureOf(leave, yes), signatureOf(leave, no)), kSamePicture)
       << "Igen and Nem look alike";
 
-  game.tapKey(XK_i);
+  ASSERT_TRUE(game.holdKeyUntil(Key::symbol(XK_i), "the leave question to go after I", [&] {
+    return distance(signatureOf(game.shot(panel), panel), signatureOf(leave, panel)) >= kSamePicture;
+  }));
   Image back;
   ASSERT_TRUE(game.waitForStill("the main menu after leaving", back, [&](const Image& s) {
     return distance(signatureOf(s, kWholeScreen), signatureOf(menu, kWholeScreen)) < kSamePicture;
   }));
 
-  game.x().pressKey(XK_k);
-  const std::optional<int> status = game.waitExit(Seconds(30));
-  game.x().releaseKey(XK_k);
+  const std::optional<int> status = holdKUntilExit(game);
   ASSERT_TRUE(status.has_value()) << "the game still runs 30 s after K went down in the main menu";
   EXPECT_EQ(*status, 0);
 }

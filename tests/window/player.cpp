@@ -58,14 +58,14 @@ testing::AssertionResult Player::clickUntilItTurns(int p) {
   const auto start = Clock::now();
   while (Clock::now() - start < kSinking) {
     const Image before = game_.shot(middle);
-    game_.click(c.x, c.y);
-    const auto clicked = Clock::now();
-    while (Clock::now() - clicked < std::chrono::milliseconds(1500)) {
+    bool gone = false;
+    const bool turns = game_.clickAndSee(c.x, c.y, std::chrono::milliseconds(1500), [&] {
       const Image now = game_.shot(middle);
-      if (now.empty()) return testing::AssertionFailure() << "the game window went away";
-      if (!now.sameIn(before, middle)) return testing::AssertionSuccess();
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
+      gone = now.empty();
+      return gone || !now.sameIn(before, middle);
+    });
+    if (gone) return testing::AssertionFailure() << "the game window went away";
+    if (turns) return testing::AssertionSuccess();
     if (!game_.running()) return testing::AssertionFailure() << "the game ended";
   }
   const std::string shot = game_.save(game_.shot(), "gave-up-click-" + std::to_string(p));
@@ -112,11 +112,13 @@ testing::AssertionResult Player::turnSecond(int first, int second, const Signatu
     return waitUntilTurnedBack(first, second);
   }
   // Both sink alike, so the second card must show the same picture at (nearly) the first one's height.
-  // A busy machine may catch the pair mid-slide in one shot, so a few more shots get a say.
+  // A busy machine may catch the pair mid-slide in one shot, so more shots get a say; only a shot that reads
+  // the first card in the first stretch of its sinking can find them alike, so a fault ends at kStep.
   Image last = seen;
   bool alike = sunkTop(seen, second, firstFace, *sunk + 0.1, *sunk - 0.1).has_value();
-  for (int retry = 0; !alike && retry < 20; ++retry) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto looked = Clock::now();
+  while (!alike && game_.running() && Clock::now() - looked < kStep) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     last = game_.shot(region);
     const auto firstTop = sunkTop(last, first, firstFace, kCardTop, kCardTop - 3.0);
     alike = firstTop && sunkTop(last, second, firstFace, *firstTop + 0.3, *firstTop - 0.3);

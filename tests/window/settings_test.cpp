@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "card_look.h"
+#include "game_flow.h"
 #include "game_session.h"
 #include "menu_look.h"
 #include "screen_layout.h"
@@ -13,15 +14,15 @@ namespace {
 
 TEST(Settings, BackdropTileStepsTheBackdropAndVGoesBack) {
   GameSession game(1024, 768);
-  ASSERT_TRUE(game.waitForWindow());
-  ASSERT_TRUE(waitForMainMenu(game));
-  const Image menu = game.shot();
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
   // Sky at the bottom left, clear of every button, tile and title.
   const Box sky{20, 620, 200, 120};
 
-  game.click(kSettingsButton.x, kSettingsButton.y);
-  StillWatch watch({{0, 0, 1024, 768}});
   const Box back = boxAround(kSettingsBack.x, kSettingsBack.y, 60);
+  ASSERT_TRUE(game.clickUntil(kSettingsButton.x, kSettingsButton.y, "the main menu to go after Beállítások",
+                              [&] { return !game.shot().sameIn(menu, kWholePicture); }));
+  StillWatch watch({{0, 0, 1024, 768}});
   ASSERT_TRUE(game.waitFor("the settings screen", Seconds(60), [&] {
     return watch.feed(game.shot()) &&
            distance(signatureOf(watch.latest(), back), signatureOf(menu, back)) >= kSamePicture;
@@ -29,7 +30,10 @@ TEST(Settings, BackdropTileStepsTheBackdropAndVGoesBack) {
   game.save(watch.latest(), "settings");
   const Signature nightSky = signatureOf(watch.latest(), sky);
 
-  game.click(kBackdropTile.x, kBackdropTile.y);
+  const Image settings = watch.latest();
+  ASSERT_TRUE(game.clickUntil(kBackdropTile.x, kBackdropTile.y,
+                              "the settings screen to change after the tile",
+                              [&] { return !game.shot().sameIn(settings, kWholePicture); }));
   StillWatch stepped({{0, 0, 1024, 768}});
   ASSERT_TRUE(game.waitFor("another backdrop after clicking its tile", Seconds(60), [&] {
     return stepped.feed(game.shot()) &&
@@ -38,7 +42,9 @@ TEST(Settings, BackdropTileStepsTheBackdropAndVGoesBack) {
   game.save(stepped.latest(), "settings-next-backdrop");
 
   // Back in the main menu, which keeps the new backdrop.
-  game.tapKey(XK_v);
+  const Image next = stepped.latest();
+  ASSERT_TRUE(game.holdKeyUntil(Key::symbol(XK_v), "the settings screen to go after V",
+                                [&] { return !game.shot().sameIn(next, kWholePicture); }));
   StillWatch again({{0, 0, 1024, 768}});
   ASSERT_TRUE(game.waitFor("the main menu after V", Seconds(60),
                            [&] { return again.feed(game.shot()) && isMainMenu(again.latest()); }));

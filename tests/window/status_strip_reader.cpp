@@ -4,19 +4,21 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
-#include "platform/font8x8.h"
+#include "test_support/strip_oracle.h"
 
 namespace window_test {
 
 namespace {
 
-constexpr int kStripWidth = 256;
-constexpr int kStripHeight = 32;
-constexpr int kTextX = 1;
-constexpr int kTextY = 4;
-constexpr double kRedGreen = 10.0;  // the strip colour's green; text is white
+using test_support::kStripHeight;
+using test_support::kStripWidth;
+constexpr int kTextX = test_support::kStripTextX;
+constexpr int kTextY = test_support::kStripTextY;
 
 using Strip = std::array<std::array<double, kStripWidth>, kStripHeight>;
 
@@ -29,17 +31,12 @@ bool isStripRed(Rgb p) { return p.r >= 110 && p.r <= 190 && p.g <= 50 && p.b <= 
 
 // Green channel of the strip image with `text` drawn as the game draws it.
 Strip drawStrip(const std::string& text) {
+  const std::vector<std::uint32_t> pixels = test_support::expectedStrip(text);
   Strip s;
-  for (auto& row : s) row.fill(kRedGreen);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto& glyph = platform::kFont8x8[static_cast<unsigned char>(text[i])];
-    for (int gy = 0; gy < 8; ++gy) {
-      for (int gx = 0; gx < 8; ++gx) {
-        const int x = kTextX + 8 * static_cast<int>(i) + gx;
-        if (((glyph[static_cast<std::size_t>(gy)] >> gx) & 1) != 0 && x < kStripWidth)
-          cell(s, x, kTextY + gy) = 255.0;
-      }
-    }
+  for (int y = 0; y < kStripHeight; ++y) {
+    for (int x = 0; x < kStripWidth; ++x)
+      cell(s, x, y) =
+          static_cast<double>((pixels[static_cast<std::size_t>(y * kStripWidth + x)] >> 8) & 0xFF);
   }
   return s;
 }

@@ -1,9 +1,15 @@
-// The window as the X server sees it: size and place, close requests, leaving with K, the main menu.
+// The window as the X server sees it: the picture fitted to the screen or to a size forced on it, the bands
+// around it outside the game, close requests, leaving with K, the main menu, the icon and class a desktop
+// knows it by.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
+#include <thread>
 
+#include "desktop_entry.h"
+#include "game_flow.h"
 #include "game_session.h"
 #include "menu_look.h"
 #include "screen_layout.h"
@@ -11,76 +17,139 @@
 namespace window_test {
 namespace {
 
-struct Placement {
-  int screenWidth;
-  int screenHeight;
-  int x;
-  int y;
+struct Screen {
+  int width;
+  int height;
+  Box picture;  // where the fitted picture shows on it
 };
 
 // Read by test listings and failure messages.
-void PrintTo(const Placement& p, std::ostream* out) {
-  *out << p.screenWidth << "x" << p.screenHeight << " screen, window at (" << p.x << ", " << p.y << ")";
+void PrintTo(const Screen& s, std::ostream* out) {
+  *out << s.width << "x" << s.height << " screen, picture " << s.picture.w << "x" << s.picture.h << " at ("
+       << s.picture.x << ", " << s.picture.y << ")";
 }
 
-class WindowPlacement : public testing::TestWithParam<Placement> {};
+class WindowPlacement : public testing::TestWithParam<Screen> {};
 
-// Full screen only fits a screen of exactly 1024x768; anywhere larger the window is centred.
-TEST_P(WindowPlacement, ClientAreaIs1024x768AtItsPlace) {
-  const Placement want = GetParam();
-  GameSession game(want.screenWidth, want.screenHeight);
-  ASSERT_TRUE(game.waitForWindow());
-  ASSERT_TRUE(waitForMainMenu(game));
+// The window covers the screen whatever its size, and the picture keeps its shape: a taller screen gets
+// bands above and below. It is checked on the menu and on the dealt table alike.
+TEST_P(WindowPlacement, CoversTheScreenWithThePictureFittedAndPlayable) {
+  const Screen want = GetParam();
+  GameSession game(want.width, want.height);
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
   const std::optional<WindowPlace> p = game.place();
   ASSERT_TRUE(p.has_value());
-  EXPECT_EQ(p->width, 1024);
-  EXPECT_EQ(p->height, 768);
-  EXPECT_NEAR(p->x, want.x, 2);
-  EXPECT_NEAR(p->y, want.y, 2);
+  EXPECT_EQ(p->x, 0);
+  EXPECT_EQ(p->y, 0);
+  EXPECT_EQ(p->width, want.width);
+  EXPECT_EQ(p->height, want.height);
+  EXPECT_TRUE(game.showsPictureAt(want.picture, "main-menu-window", true));
+  expectMainMenuLook(menu);
+
+  ASSERT_TRUE(startDeals(game));
+  EXPECT_TRUE(game.showsPictureAt(want.picture, "dealt-window", false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,
-                         testing::Values(Placement{1024, 768, 0, 0}, Placement{1280, 1024, 128, 128}),
+                         testing::Values(Screen{1024, 768, {0, 0, 1024, 768}},
+                                         Screen{1280, 1024, {0, 32, 1280, 960}},
+                                         Screen{800, 600, {0, 0, 800, 600}}),
                          [](const auto& instance) {
-                           return std::to_string(instance.param.screenWidth) + "x" +
-                                  std::to_string(instance.param.screenHeight);
+                           return std::to_string(instance.param.width) + "x" +
+                                  std::to_string(instance.param.height);
                          });
+
+// With no window manager to stop it, a size forced from outside sticks; the picture follows it and the
+// clicks land through the new fit.
+TEST(GameWindow, PictureRefitsAWindowResizedFromOutside) {
+  GameSession game(1600, 1200);
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
+  EXPECT_TRUE(game.showsPictureAt({0, 0, 1600, 1200}, "before-resize", true));
+
+  game.x().resize(game.window(), 1280, 900);
+  const Box want{40, 0, 1200, 900};
+  ASSERT_TRUE(game.waitFor("the picture refitted to 1280x900", Seconds(30), [&] {
+    const std::optional<WindowPlace> p = game.place();
+    if (!p || p->width != 1280 || p->height != 900) return false;
+    return !framingFault(game.windowShot(), want, true);
+  }));
+  EXPECT_TRUE(game.showsPictureAt(want, "resized-window", true));
+  ASSERT_TRUE(waitForMainMenu(game));
+  ASSERT_TRUE(startDeals(game));
+  EXPECT_TRUE(game.showsPictureAt(want, "dealt-window", false));
+}
+
+// The band counts as outside the window, so the wheel there is dropped. The game adds wheel notches up and
+// zooms with them once the pointer is over the picture: notches taken in the band would draw the camera back
+// as soon as the pointer comes in, where only notches over the picture may.
+TEST(GameWindow, WheelInTheBandIsDroppedAndOverThePictureZooms) {
+  GameSession game(1280, 900);
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
+  ASSERT_TRUE(startDeals(game));
+  const Box belowStrip{0, 52, 1024, 716};  // the strip's clock ticks
+  Image table;
+  ASSERT_TRUE(game.waitForStill("the table at rest", table, {}, belowStrip));
+  const std::optional<WindowPlace> p = game.place();
+  ASSERT_TRUE(p.has_value());
+  auto wheelAt = [&](int x, int y) {
+    game.x().movePointer(p->x + x, p->y + y);
+    for (int notch = 0; notch < 3; ++notch) game.x().wheelTowardsUser();
+  };
+  wheelAt(20, 450);
+  game.x().movePointer(p->x + 60, p->y + 450);
+  // Nothing shows a dropped wheel: a bounded look at a table that must stay.
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < Seconds(3)) {
+    const Image now = game.shot();
+    ASSERT_TRUE(now.sameIn(table, belowStrip))
+        << "the wheel in the band moved the camera; screen: " << game.save(now, "moved-by-the-band");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  wheelAt(60, 450);
+  ASSERT_TRUE(game.waitFor("the camera to draw back after the wheel over the picture", Seconds(30),
+                           [&] { return !game.shot().sameIn(table, belowStrip); }));
+}
 
 TEST(GameWindow, CloseRequestIsIgnored) {
   GameSession game(1024, 768);
-  ASSERT_TRUE(game.waitForWindow());
-  ASSERT_TRUE(waitForMainMenu(game));
-  const Image before = game.shot();
+  Image before;
+  ASSERT_TRUE(openMainMenu(game, before));
   game.x().sendDeleteRequest(game.window());
   // The request comes before the click, so a game that acted on it would end without dealing: the wait
   // below fails then, naming the exit. Still drawing and still answering, the start button deals the cards.
-  game.click(kStartButton.x, kStartButton.y);
-  ASSERT_TRUE(
-      game.waitFor("the screen to change after the close request and a click on start", Seconds(60), [&] {
-        const Image now = game.shot();
-        return !now.empty() && !now.sameIn(before, {0, 0, 1024, 768});
-      }));
+  ASSERT_TRUE(game.clickUntil(kStartButton.x, kStartButton.y,
+                              "the screen to change after the close request and a click on start", [&] {
+                                const Image now = game.shot();
+                                return !now.empty() && !now.sameIn(before, kWholePicture);
+                              }));
   EXPECT_TRUE(game.running()) << "the game ended on a close request";
 }
 
 TEST(GameWindow, HoldingKInTheMainMenuEndsTheGameWithStatus0) {
   GameSession game(1024, 768);
-  ASSERT_TRUE(game.waitForWindow());
-  ASSERT_TRUE(waitForMainMenu(game));
-  game.x().pressKey(XK_k);
-  const std::optional<int> status = game.waitExit(Seconds(30));
-  game.x().releaseKey(XK_k);
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
+  const std::optional<int> status = holdKUntilExit(game);
   ASSERT_TRUE(status.has_value()) << "the game still runs 30 s after K went down";
   EXPECT_EQ(*status, 0);
 }
 
 TEST(GameWindow, MainMenuShowsTheNightSkyAndThreeButtons) {
   GameSession game(1024, 768);
-  ASSERT_TRUE(game.waitForWindow());
-  ASSERT_TRUE(waitForMainMenu(game));
-  const Image menu = game.shot();
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
   game.save(menu, "main-menu");
   expectMainMenuLook(menu);
+}
+
+// The built game, named cimerpar as installed, against the entry in the source tree.
+TEST(GameWindow, CarriesItsIconAndTheClassItsDesktopEntryNames) {
+  GameSession game(1024, 768);
+  ASSERT_TRUE(game.waitForWindow());
+  expectIconAndClassMatch(game, std::string(CIMERPAR_SOURCE_DIR) + "/packaging/io.github.cimerpar.desktop");
 }
 
 }  // namespace

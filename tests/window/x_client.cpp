@@ -6,9 +6,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 namespace window_test {
@@ -18,8 +16,6 @@ namespace {
 // Windows can vanish between our calls (the game may end at any time): an X error must not end the test
 // program.
 int ignoreXError(Display*, XErrorEvent*) { return 0; }
-
-void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 std::optional<Window> search(Display* d, Window w, const std::string& title) {
   char* name = nullptr;
@@ -39,6 +35,29 @@ std::optional<Window> search(Display* d, Window w, const std::string& title) {
     if (auto found = search(d, child, title)) return found;
   }
   return std::nullopt;
+}
+
+// A 32-bit property's values (Xlib hands them over as longs), empty when unset.
+std::vector<long> windowProperty(Display* d, Window w, Atom property) {
+  std::vector<long> values;
+  long offset = 0;
+  for (;;) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, w, property, offset, 1 << 16, False, AnyPropertyType, &type, &format, &count,
+                           &after, &data) != Success) {
+      return values;
+    }
+    if (data != nullptr && format == 32) {
+      const auto* longs = reinterpret_cast<const long*>(data);
+      values.insert(values.end(), longs, longs + count);
+    }
+    if (data != nullptr) XFree(data);
+    if (format != 32 || after == 0) return values;
+    offset += static_cast<long>(count);
+  }
 }
 
 }  // namespace
@@ -85,14 +104,27 @@ void XClient::movePointer(int rootX, int rootY) {
   XSync(display_, False);
 }
 
-void XClient::click(int rootX, int rootY) {
-  movePointer(rootX, rootY);
-  pause(60);
+std::pair<int, int> XClient::pointer() {
+  Window root = 0, child = 0;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned mask = 0;
+  XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rootX, &rootY, &x, &y, &mask);
+  return {rootX, rootY};
+}
+
+void XClient::pressButton() {
   XTestFakeButtonEvent(display_, 1, True, CurrentTime);
   XSync(display_, False);
-  // Held long enough for several frames even when the software renderer is slow.
-  pause(120);
+}
+
+void XClient::releaseButton() {
   XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  XSync(display_, False);
+}
+
+void XClient::wheelTowardsUser() {
+  XTestFakeButtonEvent(display_, 5, True, CurrentTime);
+  XTestFakeButtonEvent(display_, 5, False, CurrentTime);
   XSync(display_, False);
 }
 
@@ -106,10 +138,14 @@ void XClient::releaseKey(unsigned long keysym) {
   XSync(display_, False);
 }
 
-void XClient::tapKey(unsigned long keysym) {
-  pressKey(keysym);
-  pause(120);
-  releaseKey(keysym);
+void XClient::pressKeycode(unsigned code) {
+  XTestFakeKeyEvent(display_, code, True, CurrentTime);
+  XSync(display_, False);
+}
+
+void XClient::releaseKeycode(unsigned code) {
+  XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  XSync(display_, False);
 }
 
 void XClient::sendDeleteRequest(Window window) {
@@ -122,6 +158,56 @@ void XClient::sendDeleteRequest(Window window) {
   e.xclient.data.l[1] = CurrentTime;
   XSendEvent(display_, window, False, NoEventMask, &e);
   XSync(display_, False);
+}
+
+void XClient::resize(Window window, int width, int height) {
+  XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XSync(display_, False);
+}
+
+void XClient::iconify(Window window) {
+  XIconifyWindow(display_, window, DefaultScreen(display_));
+  XSync(display_, False);
+}
+
+void XClient::activate(Window window) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = 2;  // from a pager or taskbar, which window managers obey
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &e);
+  XSync(display_, False);
+}
+
+bool XClient::isViewable(Window window) {
+  XWindowAttributes a;
+  return XGetWindowAttributes(display_, window, &a) != 0 && a.map_state == IsViewable;
+}
+
+bool XClient::hasWindowManager() {
+  const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+  return !windowProperty(display_, DefaultRootWindow(display_), check).empty();
+}
+
+std::optional<std::string> XClient::windowClass(Window window) {
+  XClassHint hint{};
+  if (XGetClassHint(display_, window, &hint) == 0) return std::nullopt;
+  std::optional<std::string> name;
+  if (hint.res_class != nullptr) name = hint.res_class;
+  if (hint.res_name != nullptr) XFree(hint.res_name);
+  if (hint.res_class != nullptr) XFree(hint.res_class);
+  return name;
+}
+
+std::optional<std::pair<long, long>> XClient::firstIconSize(Window window) {
+  const std::vector<long> icon =
+      windowProperty(display_, window, XInternAtom(display_, "_NET_WM_ICON", False));
+  if (icon.size() < 2) return std::nullopt;
+  return std::pair(icon[0], icon[1]);
 }
 
 Image XClient::capture(Window window, std::optional<Box> part) {

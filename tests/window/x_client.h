@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "image.h"
 
@@ -33,16 +34,36 @@ class XClient {
   void focus(Window window);
   bool hasFocus(Window window);
 
-  // Pointer and button input through XTEST, in root coordinates; the game only sees a press held over a
-  // frame.
+  // Pointer and button input through XTEST, in root coordinates.
   void movePointer(int rootX, int rootY);
-  void click(int rootX, int rootY);
+  // Where the pointer is, in root coordinates.
+  std::pair<int, int> pointer();
+  // The left button, wherever the pointer is.
+  void pressButton();
+  void releaseButton();
+  // One wheel notch towards the user (X button 5), wherever the pointer is.
+  void wheelTowardsUser();
   void pressKey(unsigned long keysym);
   void releaseKey(unsigned long keysym);
-  void tapKey(unsigned long keysym);
+  // By X key code, for keys the layout gives no Latin letter.
+  void pressKeycode(unsigned code);
+  void releaseKeycode(unsigned code);
 
   // What a window manager sends for the close box.
   void sendDeleteRequest(Window window);
+  // A new size forced from outside, as `xdotool windowsize` does.
+  void resize(Window window, int width, int height);
+  // Asks the window manager to minimise the window, and to bring it back to the front.
+  void iconify(Window window);
+  void activate(Window window);
+  bool isViewable(Window window);
+  // True once a window manager has announced itself on the root window.
+  bool hasWindowManager();
+
+  // The class part of WM_CLASS, if set.
+  std::optional<std::string> windowClass(Window window);
+  // Width and height of the first image in _NET_WM_ICON, if there is one.
+  std::optional<std::pair<long, long>> firstIconSize(Window window);
 
   // The window's client area as the screen shows it, read only inside `part` (the rest stays black: reading
   // less is faster); empty if the window has gone.

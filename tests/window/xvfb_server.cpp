@@ -1,4 +1,4 @@
-// Starts Xvfb with -displayfd so it picks a free display number itself.
+// Starts X servers with -displayfd so they pick a free display number themselves.
 #include "xvfb_server.h"
 
 #include <fcntl.h>
@@ -13,17 +13,12 @@
 
 namespace window_test {
 
-XvfbServer::XvfbServer(int width, int height) {
+XServer::XServer(std::vector<std::string> argv, const std::string& logPath) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  // -noreset: the server must not reset between our clients and the game's connection.
-  pid_ = startChild({.argv = {"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                              "-noreset", "-nolisten", "tcp"},
-                     .extraEnv = {},
-                     .workingDir = "",
-                     .logPath = "",
-                     .keepFd = fds[1]});
+  const std::string program = argv.front();
+  argv.insert(argv.begin() + 1, {"-displayfd", std::to_string(fds[1])});
+  pid_ = startChild({.argv = argv, .extraEnv = {}, .workingDir = "", .logPath = logPath, .keepFd = fds[1]});
   close(fds[1]);
   std::string number;
   pollfd p{fds[0], POLLIN, 0};
@@ -32,14 +27,20 @@ XvfbServer::XvfbServer(int width, int height) {
   close(fds[0]);
   if (number.empty()) {
     killChild(pid_);
-    throw std::runtime_error("Xvfb did not report a display within 20 s");
+    throw std::runtime_error(program + " did not report a display within 20 s" +
+                             (logPath.empty() ? "" : "; its log: " + logPath));
   }
   display_ = ":" + number;
 }
 
-XvfbServer::~XvfbServer() {
-  // SIGTERM first so Xvfb removes its lock file and socket.
+XServer::~XServer() {
+  // SIGTERM first so the server removes its lock file and socket.
   stopChild(pid_, SIGTERM);
 }
+
+XvfbServer::XvfbServer(int width, int height)
+    : XServer({"/usr/bin/Xvfb", "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24",
+               "-noreset", "-nolisten", "tcp"},
+              "") {}
 
 }  // namespace window_test

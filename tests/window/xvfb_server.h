@@ -1,19 +1,21 @@
-// An Xvfb of the test's own: a free display number, a screen of the asked size, stopped at the end.
+// X servers of the test's own: a free display number picked by the server, stopped at the end.
 #pragma once
 
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace window_test {
 
-class XvfbServer {
+class XServer {
  public:
-  // Starts Xvfb and waits until it names its display; throws std::runtime_error if it does not.
-  XvfbServer(int width, int height);
-  ~XvfbServer();
-  XvfbServer(const XvfbServer&) = delete;
-  XvfbServer& operator=(const XvfbServer&) = delete;
+  // Starts `argv` with -displayfd added and waits until it names its display; throws std::runtime_error if it
+  // does not within 20 s. Its output goes to `logPath` (empty: nowhere).
+  XServer(std::vector<std::string> argv, const std::string& logPath);
+  virtual ~XServer();
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
 
   // ":N", for DISPLAY.
   const std::string& display() const { return display_; }
@@ -21,6 +23,12 @@ class XvfbServer {
  private:
   pid_t pid_ = -1;
   std::string display_;
+};
+
+class XvfbServer : public XServer {
+ public:
+  // A width x height x 24 screen; -noreset, so the server does not reset between our clients and the game's.
+  XvfbServer(int width, int height);
 };
 
 }  // namespace window_test

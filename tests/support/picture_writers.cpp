@@ -1,17 +1,17 @@
-// The BMP writer of the decoder tests: plain bytes, so a file can be as odd as a test needs.
-#include "bmp_writer.h"
+// Plain bytes, so a picture file can be as odd as a test needs.
+#include "test_support/picture_writers.h"
 
 #include <algorithm>
 
-namespace bmp_test {
-
-namespace {
+namespace test_support {
 
 void putLittle(Bytes& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-}  // namespace
+void putBigEndian(Bytes& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
 
 BmpFile bmpOf(std::uint32_t headerSize, std::int32_t width, std::int32_t height, std::uint16_t bits,
               std::uint32_t compression) {
@@ -92,4 +92,53 @@ Bytes rowsOf(int width, const std::vector<std::uint32_t>& values, int bits, bool
   return out;
 }
 
-}  // namespace bmp_test
+std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void putPngChunk(Bytes& out, const PngChunk& chunk) {
+  putBigEndian(out, static_cast<std::uint32_t>(chunk.data.size()));
+  const std::size_t start = out.size();
+  out.insert(out.end(), chunk.type, chunk.type + 4);
+  out.insert(out.end(), chunk.data.begin(), chunk.data.end());
+  putBigEndian(out, crc32(out.data() + start, out.size() - start));
+}
+
+Bytes pngOf(const std::vector<PngChunk>& chunks) {
+  Bytes out(kPngSignature.begin(), kPngSignature.end());
+  for (const PngChunk& chunk : chunks) putPngChunk(out, chunk);
+  return out;
+}
+
+Bytes pngHeader(std::uint32_t width, std::uint32_t height, std::uint8_t depth, std::uint8_t colour,
+                std::uint8_t interlace) {
+  Bytes data;
+  putBigEndian(data, width);
+  putBigEndian(data, height);
+  // Deflate and adaptive filters, the only ones there are.
+  data.insert(data.end(), {depth, colour, 0, 0, interlace});
+  return data;
+}
+
+Bytes zlibStored(const Bytes& raw) {
+  Bytes zlib{0x78, 0x01};
+  for (std::size_t at = 0; at < raw.size() || at == 0; at += 65535) {
+    const std::size_t length = std::min<std::size_t>(65535, raw.size() - at);
+    zlib.push_back(at + length == raw.size() ? 1 : 0);
+    putLittle(zlib, static_cast<std::uint32_t>(length), 2);
+    putLittle(zlib, static_cast<std::uint32_t>(~length & 0xFFFF), 2);
+    zlib.insert(zlib.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
+                raw.begin() + static_cast<std::ptrdiff_t>(at + length));
+  }
+  std::uint32_t a = 1, b = 0;
+  for (std::uint8_t byte : raw) a = (a + byte) % 65521, b = (b + a) % 65521;
+  putBigEndian(zlib, (b << 16) | a);
+  return zlib;
+}
+
+}  // namespace test_support

@@ -1,12 +1,18 @@
-// Writes BMP files byte by byte for the decoder tests: any header size, palette, masks and pixel stream.
+// Picture files written byte by byte, as odd as a test needs: BMP with any header, palette, masks and pixel
+// stream; PNG chunk by chunk with right checksums.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-namespace bmp_test {
+namespace test_support {
 
 using Bytes = std::vector<std::uint8_t>;
+
+void putLittle(Bytes& out, std::uint32_t value, int bytes);
+void putBigEndian(Bytes& out, std::uint32_t value);
 
 struct BmpFile {
   std::uint32_t headerSize = 40;  // 12 writes the core layout; others cut one 124-byte header short
@@ -32,4 +38,24 @@ Bytes paletteOf(const std::vector<std::uint32_t>& colours, bool core = false);
 // values of 16 bits and more are written little-endian, smaller ones packed from the high bits down.
 Bytes rowsOf(int width, const std::vector<std::uint32_t>& values, int bits, bool topDown = false);
 
-}  // namespace bmp_test
+inline constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+// The CRC-32 PNG chunks carry.
+std::uint32_t crc32(const std::uint8_t* data, std::size_t size);
+
+struct PngChunk {
+  const char* type;  // four letters
+  Bytes data;
+};
+
+// Length, type, data and checksum.
+void putPngChunk(Bytes& out, const PngChunk& chunk);
+// The signature and the chunks in order.
+Bytes pngOf(const std::vector<PngChunk>& chunks);
+// An IHDR chunk's data.
+Bytes pngHeader(std::uint32_t width, std::uint32_t height, std::uint8_t depth, std::uint8_t colour,
+                std::uint8_t interlace = 0);
+// Bytes as a zlib stream of stored deflate blocks.
+Bytes zlibStored(const Bytes& raw);
+
+}  // namespace test_support
