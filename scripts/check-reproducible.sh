@@ -5,6 +5,7 @@
 #
 #   scripts/check-reproducible.sh [deb] [zip]     default: deb
 set -euo pipefail
+umask 022  # as scripts/package.sh packs
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 fail() {
