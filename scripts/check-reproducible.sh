@@ -25,7 +25,9 @@ explain_deb() {
   for member in $(ar t "$a"); do
     cmp -s "$work/a/$member" "$work/b/$member" && continue
     echo "$member differs"
-    [[ "$member" == *.tar* ]] && diff <(tar tvf "$work/a/$member" --full-time) <(tar tvf "$work/b/$member" --full-time)
+    if [[ "$member" == *.tar* ]]; then
+      diff <(tar tvf "$work/a/$member" --full-time) <(tar tvf "$work/b/$member" --full-time) || true
+    fi
   done
   rm -rf "$work"
 }
