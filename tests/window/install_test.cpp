@@ -108,7 +108,9 @@ TEST(InstalledGame, DesktopEntryIconsMetainfoAndPicturesFoundFromAnyFolder) {
 TEST(PackagedGame, MainMenuFromRootAndKEndsIt) {
   const char* program = std::getenv("CIMERPAR_PACKAGED_GAME");
   if (program == nullptr || *program == '\0') GTEST_SKIP() << "run by scripts/check-package.sh";
-  expectMenuFromRootAndCleanExit(program, "/usr/share/applications/io.github.cimerpar.desktop");
+  // The unpacked package is run before it is installed: its entry lies beside it, not in /usr yet.
+  const fs::path usr = fs::path(program).parent_path().parent_path();
+  expectMenuFromRootAndCleanExit(program, usr / "share" / "applications" / "io.github.cimerpar.desktop");
 }
 
 }  // namespace
