@@ -152,6 +152,11 @@ WestonDesktop::~WestonDesktop() {
   stopChild(weston_, SIGTERM);
 }
 
+std::optional<std::pair<int, int>> WestonDesktop::offView() const {
+  // The Xvfb is larger than the output window at its top left.
+  return std::pair{setup_.width * setup_.scale + 32, setup_.height * setup_.scale + 32};
+}
+
 std::vector<std::string> WestonDesktop::gameEnv() const {
   const std::string runtime = "XDG_RUNTIME_DIR=" + runtime_.path().string();
   if (setup_.xwayland)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "temp_folder.h"
@@ -27,6 +28,9 @@ class Desktop {
   virtual std::optional<Window> findView(XClient& x) const = 0;
   // True when shots include the pointer, drawn by a compositor: it is then parked in a corner after clicks.
   virtual bool drawsPointer() const { return false; }
+  // Where the pointer can wait off every view, when the view learns the pointer's place only as it enters
+  // and then follows it step by step; empty where every move is read as a place.
+  virtual std::optional<std::pair<int, int>> offView() const { return std::nullopt; }
   // Logs worth keeping beside the test's shots.
   virtual std::vector<std::string> logs() const { return {}; }
 };
@@ -93,6 +97,10 @@ class WestonDesktop : public Desktop {
   std::vector<std::string> gameEnv() const override;
   std::optional<Window> findView(XClient&) const override { return output_; }
   bool drawsPointer() const override { return true; }
+  // weston's x11 backend turns X pointer motion into steps from the last place it saw. A step it misses while
+  // starting leaves its pointer off the X pointer for good, clamped at the output's edge (seen: the game
+  // told of a press at 0, 0 while the X pointer was on the start button). Entering anew sets the place.
+  std::optional<std::pair<int, int>> offView() const override;
   std::vector<std::string> logs() const override { return {log_}; }
 
  private:

@@ -139,6 +139,7 @@ bool GameSession::pointAt(int x, int y) {
   const std::optional<WindowPlace> p = place();
   if (!p) return false;
   const Point at = toDrawable(fittedPicture(p->width, p->height), {x, y});
+  if (const auto off = desktop_->offView()) x_->movePointer(off->first, off->second);
   x_->movePointer(p->x + at.x, p->y + at.y);
   return true;
 }
