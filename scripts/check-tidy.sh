@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs clang-tidy's bugprone and performance checks (.clang-tidy) over the game's sources, with the compile
-# commands of a configured build folder (default: build). Any finding fails.
+# commands of a configured build folder (default: build/test). Any finding fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
+build="${1:-$root/build/test}"
 runner=""
 for candidate in run-clang-tidy run-clang-tidy-14; do
   if command -v "$candidate" >/dev/null; then
