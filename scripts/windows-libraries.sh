@@ -10,18 +10,8 @@ logs="$out/logs"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 jobs="$(nproc)"
 
-started=$SECONDS
-say() { printf '[windows libraries %4ds] %s\n' $((SECONDS - started)) "$*"; }
-# Runs a step with its output in a log; on failure shows the log's end.
-logged() {
-  local name=$1
-  shift
-  if ! "$@" >"$logs/$name.log" 2>&1; then
-    tail -n 40 "$logs/$name.log" >&2
-    echo "windows-libraries.sh: $name failed; the whole log: $logs/$name.log" >&2
-    exit 1
-  fi
-}
+label="windows libraries"
+. "$root/scripts/logged-steps.sh"
 
 mkdir -p "$out" "$prefix" "$logs"
 

@@ -18,18 +18,8 @@ case "${1:-}" in
   *) echo "usage: $0 [--test]" >&2; exit 2 ;;
 esac
 
-started=$SECONDS
-say() { printf '[windows %4ds] %s\n' $((SECONDS - started)) "$*"; }
-# Runs a step with its output in a log; on failure shows the log's end.
-logged() {
-  local name=$1
-  shift
-  if ! "$@" >"$logs/$name.log" 2>&1; then
-    tail -n 40 "$logs/$name.log" >&2
-    echo "windows.sh: $name failed; the whole log: $logs/$name.log" >&2
-    exit 1
-  fi
-}
+label="windows"
+. "$root/scripts/logged-steps.sh"
 
 # The Linux build's sections too: CMake, GLM's and GoogleTest's sources, and the real-window tests.
 "$root/scripts/install-deps.sh" build test windows
