@@ -9,64 +9,36 @@
 #include <type_traits>
 #include <vector>
 
+#include "driven_platform.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 
 namespace {
 
-using platform::InputEvent;
-using Kind = platform::InputEvent::Kind;
+using namespace driven_platform;
 
-InputEvent move(int x, int y) { return {Kind::PointerMove, x, y}; }
-InputEvent button(Kind kind, int bit) { return {kind, 0, 0, bit}; }
-InputEvent wheel(int step) { return {Kind::Wheel, 0, 0, 0, step}; }
-InputEvent message(Kind kind) { return {kind}; }
-
-struct Mouse {
-  int x, y, wheel, buttons;
-  bool operator==(const Mouse&) const = default;
-};
-void PrintTo(const Mouse& m, std::ostream* os) {
-  *os << m.x << "," << m.y << " w" << m.wheel << " b" << m.buttons;
-}
-
-class InputTest : public ::testing::Test {
+class InputTest : public DrivenPlatform {
  protected:
   void SetUp() override { ASSERT_EQ(platform.openScreen(1024, 768, 32, 1, 3, 0), 0); }
-
-  // Delivers the messages through the next frame, as the real window would.
-  void deliver(std::initializer_list<InputEvent> events) {
-    backend.queued.insert(backend.queued.end(), events);
-    platform.flipFrame();
-  }
-  Mouse mouse() const {
-    Mouse m{};
-    platform.readMouse(m.x, m.y, m.wheel, m.buttons);
-    return m;
-  }
-
-  platform::HeadlessBackend backend;
-  platform::Platform platform{backend};
 };
 
 TEST_F(InputTest, MouseReadsMinusOneWithoutFocusOrOutsideAndKeptValuesReturn) {
-  const Mouse none{-1, -1, -1, -1};
   deliver({move(100, 200), wheel(1), button(Kind::ButtonDown, 1)});
-  EXPECT_EQ(mouse(), none) << "no focus yet";
+  EXPECT_EQ(mouse(), kOutside) << "no focus yet";
 
   deliver({message(Kind::FocusGained), move(100, 200), wheel(1), wheel(1), button(Kind::ButtonDown, 1)});
   EXPECT_EQ(mouse(), (Mouse{100, 200, 3, 2}));
 
   deliver({message(Kind::PointerLeave)});
-  EXPECT_EQ(mouse(), none) << "left the window, coordinates still inside";
+  EXPECT_EQ(mouse(), kOutside) << "left the window, coordinates still inside";
   deliver({wheel(1)});
-  EXPECT_EQ(mouse(), none) << "a later message must not bring the pointer back in";
+  EXPECT_EQ(mouse(), kOutside) << "a later message must not bring the pointer back in";
   deliver({move(5, 6)});
   EXPECT_EQ(mouse(), (Mouse{5, 6, 4, 2})) << "back inside: the wheel as it was, counted on";
 
   for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {1024, 0}, {0, 768}}) {
     deliver({move(x, y)});
-    EXPECT_EQ(mouse(), none) << x << "," << y;
+    EXPECT_EQ(mouse(), kOutside) << x << "," << y;
   }
   deliver({move(1023, 767)});
   EXPECT_EQ(mouse(), (Mouse{1023, 767, 4, 2}));

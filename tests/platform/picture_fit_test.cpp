@@ -3,15 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "driven_platform.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 
 namespace {
 
-using platform::InputEvent;
 using platform::PictureFit;
 using platform::PixelSize;
-using Kind = platform::InputEvent::Kind;
 
 constexpr PixelSize kPicture{1024, 768};
 
@@ -56,37 +55,16 @@ TEST(PictureFit, WindowedSizeIsTheLargestOfThePictureShapeThatFitsAndNoLarger) {
   }
 }
 
-struct Mouse {
-  int x, y, wheel, buttons;
-  bool operator==(const Mouse&) const = default;
-};
-void PrintTo(const Mouse& m, std::ostream* os) {
-  *os << m.x << "," << m.y << " w" << m.wheel << " b" << m.buttons;
-}
-constexpr Mouse kOutside{-1, -1, -1, -1};
+using namespace driven_platform;
 
 // A 1280x1024 drawable: the picture is 1280x960 at (0, 32), 1.25 drawable pixels to a picture pixel.
-class FittedPointer : public ::testing::Test {
+class FittedPointer : public DrivenPlatform {
  protected:
   void SetUp() override {
     backend.drawable = {1280, 1024};
     ASSERT_EQ(platform.openScreen(1024, 768, 32, 1, 3, 0), 0);
-    deliver({{Kind::FocusGained}});
+    deliver({message(Kind::FocusGained)});
   }
-  void deliver(std::initializer_list<InputEvent> events) {
-    backend.queued.insert(backend.queued.end(), events);
-    platform.flipFrame();
-  }
-  Mouse mouse() const {
-    Mouse m{};
-    platform.readMouse(m.x, m.y, m.wheel, m.buttons);
-    return m;
-  }
-  static InputEvent move(int x, int y) { return {Kind::PointerMove, x, y}; }
-  static InputEvent press(Kind kind) { return {kind, 0, 0, 0}; }
-
-  platform::HeadlessBackend backend;
-  platform::Platform platform{backend};
 };
 
 TEST_F(FittedPointer, DrawablePixelsBecomePicturePixelsAndTheBorderIsOutside) {
@@ -106,13 +84,13 @@ TEST_F(FittedPointer, DrawablePixelsBecomePicturePixelsAndTheBorderIsOutside) {
 }
 
 TEST_F(FittedPointer, PressesAndWheelOverTheBorderAreDroppedAndReleasesAlwaysApply) {
-  deliver({move(640, 10), press(Kind::ButtonDown), {Kind::Wheel, 0, 0, 0, 1}});
+  deliver({move(640, 10), button(Kind::ButtonDown, 0), wheel(1)});
   deliver({move(640, 512)});
   EXPECT_EQ(mouse(), (Mouse{512, 384, 0, 0})) << "dragged in from the border: no press, no wheel step";
 
-  deliver({press(Kind::ButtonDown)});
+  deliver({button(Kind::ButtonDown, 0)});
   EXPECT_EQ(mouse().buttons, 1);
-  deliver({move(640, 1000), press(Kind::ButtonUp)});
+  deliver({move(640, 1000), button(Kind::ButtonUp, 0)});
   deliver({move(640, 512)});
   EXPECT_EQ(mouse().buttons, 0) << "released over the border";
 }

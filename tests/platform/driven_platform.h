@@ -1,0 +1,48 @@
+// A platform on the headless backend, fed messages a frame at a time, and its mouse read as one value.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+
+#include "platform/headless_backend.h"
+#include "platform/platform.h"
+
+namespace driven_platform {
+
+using platform::InputEvent;
+using Kind = platform::InputEvent::Kind;
+
+inline InputEvent move(int x, int y) { return {Kind::PointerMove, x, y}; }
+inline InputEvent button(Kind kind, int bit) { return {kind, 0, 0, bit}; }
+inline InputEvent wheel(int step) { return {Kind::Wheel, 0, 0, 0, step}; }
+inline InputEvent message(Kind kind) { return {kind}; }
+
+struct Mouse {
+  int x, y, wheel, buttons;
+  bool operator==(const Mouse&) const = default;
+};
+inline void PrintTo(const Mouse& m, std::ostream* os) {
+  *os << m.x << "," << m.y << " w" << m.wheel << " b" << m.buttons;
+}
+inline constexpr Mouse kOutside{-1, -1, -1, -1};
+
+class DrivenPlatform : public ::testing::Test {
+ protected:
+  // Delivers the messages through the next frame, as the real window would.
+  void deliver(std::initializer_list<InputEvent> events) {
+    backend.queued.insert(backend.queued.end(), events);
+    platform.flipFrame();
+  }
+  Mouse mouse() const {
+    Mouse m{};
+    platform.readMouse(m.x, m.y, m.wheel, m.buttons);
+    return m;
+  }
+
+  platform::HeadlessBackend backend;
+  platform::Platform platform{backend};
+};
+
+}  // namespace driven_platform
