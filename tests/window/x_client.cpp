@@ -149,15 +149,8 @@ void XClient::releaseKeycode(unsigned code) {
 }
 
 void XClient::sendDeleteRequest(Window window) {
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = window;
-  e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-  e.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display_, window, False, NoEventMask, &e);
-  XSync(display_, False);
+  const long deleteWindow = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  sendClientMessage(window, "WM_PROTOCOLS", deleteWindow, window, NoEventMask);
 }
 
 void XClient::resize(Window window, int width, int height) {
@@ -171,15 +164,20 @@ void XClient::iconify(Window window) {
 }
 
 void XClient::activate(Window window) {
+  // Source 2, a pager or taskbar: window managers obey it.
+  sendClientMessage(window, "_NET_ACTIVE_WINDOW", 2, DefaultRootWindow(display_),
+                    SubstructureRedirectMask | SubstructureNotifyMask);
+}
+
+void XClient::sendClientMessage(Window window, const char* type, long first, Window to, long mask) {
   XEvent e{};
   e.xclient.type = ClientMessage;
   e.xclient.window = window;
-  e.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+  e.xclient.message_type = XInternAtom(display_, type, False);
   e.xclient.format = 32;
-  e.xclient.data.l[0] = 2;  // from a pager or taskbar, which window managers obey
+  e.xclient.data.l[0] = first;
   e.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &e);
+  XSendEvent(display_, to, False, mask, &e);
   XSync(display_, False);
 }
 

@@ -70,6 +70,8 @@ class XClient {
   Image capture(Window window, std::optional<Box> part = std::nullopt);
 
  private:
+  // A 32-bit client message about `window`, its first value `first` and its second the current time.
+  void sendClientMessage(Window window, const char* type, long first, Window to, long mask);
   Display* display_ = nullptr;
 };
 
