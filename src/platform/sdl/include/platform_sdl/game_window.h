@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "picture/picture_file.h"
+#include "picture/picture.h"
 #include "platform/picture_fit.h"
 #include "platform/screen_status.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "picture/picture_file.h"
+#include "picture/picture.h"
 #include "platform/backend.h"
 
 namespace platform {
