@@ -37,7 +37,9 @@ void main() { fragColour = vec4(texture(uPicture, vUv).rgb, 1.0); }
 // The window as the game opens it, without the game's icon.
 SDL_Window* openWindow() {
   static platform::GameWindow window;  // lives until the program is killed
-  if (platform::openGameWindow(window, "floor", {kPictureWidth, kPictureHeight}, true, true, {}) !=
+  // Its shaders are 3.30's; the swap waits for nothing, as the measured game's does not.
+  const platform::GlChoice choice{platform::GlPath::Gl33Core, 0, {}};
+  if (platform::openGameWindow(window, "floor", {kPictureWidth, kPictureHeight}, true, true, {}, choice) !=
       platform::kScreenOpen) {
     return nullptr;
   }

@@ -5,10 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine_gl/gl_features.h"
 #include "engine_gl/gl_renderer.h"
 #include "game/picture_size.h"
 #include "platform_sdl/sdl_backend.h"
@@ -39,12 +42,34 @@ double framesPerSecond(const std::function<void()>& frame) {
   return rates[rates.size() / 2];
 }
 
+// A graphics path as the game takes it, with the swap never waiting: the first path the context takes, or
+// one forced to its version's core features.
+struct GraphicsPath {
+  const char* name;
+  std::optional<platform::GlPath> forced;
+};
+
+constexpr GraphicsPath kDefaultPath{"default path", std::nullopt};
+
+std::unique_ptr<platform::Backend> benchBackend(const GraphicsPath& path, engine::GlTarget& target) {
+  const bool forced = path.forced.has_value();
+  platform::GlChoice choice{path.forced, 0, {}};
+  choice.accept = [&target, forced](const platform::GlRequest& request) {
+    const platform::GlVersion version = platform::glVersionOf(request.path);
+    target = {version.es, version.major, version.minor, forced};
+    return engine::glShortfall(engine::readGlContextFacts(), target);
+  };
+  return platform::makeSdlBackend("cimerpar", {}, std::move(choice));
+}
+
 // The busiest game screen (backdrop, twenty cards with five turning, strip redrawn every frame) on the
 // display named by DISPLAY now, in a window of its own.
-double busiestGameFps() {
-  auto backend = platform::makeSdlBackend("cimerpar");
+double busiestGameFps(const GraphicsPath& path = kDefaultPath) {
+  engine::GlTarget target;
+  auto backend = benchBackend(path, target);
   platform::Platform services(*backend);
-  engine::Engine engine({engine::decodeFromFile, test_support::assetsFolder(), engine::makeGlRenderer,
+  engine::Engine engine({engine::decodeFromFile, test_support::assetsFolder(),
+                         [&target] { return engine::makeGlRenderer(target); },
                          [&services] { return displayAreaOf(services.pictureFit()); }});
   Game g(engine, services);
   startUp(g);
@@ -71,10 +96,12 @@ int main(int argc, char** argv) {
   double emptyFps = 0;
   double backdropFps = 0;
   {
-    auto backend = platform::makeSdlBackend("cimerpar");
+    engine::GlTarget target;
+    auto backend = benchBackend(kDefaultPath, target);
     platform::Platform services(*backend);
     services.openScreen(kPictureWidth, kPictureHeight, 32, 1, 3, 0);
-    engine::Engine engine({engine::decodeFromFile, test_support::assetsFolder(), engine::makeGlRenderer,
+    engine::Engine engine({engine::decodeFromFile, test_support::assetsFolder(),
+                           [&target] { return engine::makeGlRenderer(target); },
                            [&services] { return displayAreaOf(services.pictureFit()); }});
     engine.Graphics3D(kPictureWidth, kPictureHeight, 0, 0, 60);
     const Handle camera = engine.CreateCamera(0);
@@ -96,6 +123,9 @@ int main(int argc, char** argv) {
     });
   }
   const double gameFps = busiestGameFps();
+  // The paths with the fewest features, forced, so their own code runs whatever the driver lists.
+  const double gl21Fps = busiestGameFps({"OpenGL 2.1", platform::GlPath::Gl21});
+  const double es2Fps = busiestGameFps({"OpenGL ES 2.0", platform::GlPath::Es20});
 
   std::printf("frames per second (median of 7 stretches of 200 frames)\n");
   std::printf("  empty frame (clear + swap)      %8.1f\n", emptyFps);
@@ -103,6 +133,10 @@ int main(int argc, char** argv) {
   std::printf("  busiest game screen             %8.1f\n", gameFps);
   std::printf("  busiest / backdrop frame time   %8.2f\n", backdropFps / gameFps);
   std::printf("  busiest / empty frame time      %8.2f\n", emptyFps / gameFps);
+  std::printf("  busiest, OpenGL 2.1 forced      %8.1f\n", gl21Fps);
+  std::printf("  busiest, OpenGL ES 2.0 forced   %8.1f\n", es2Fps);
+  std::printf("  OpenGL 2.1 / default frame time %8.2f\n", gameFps / gl21Fps);
+  std::printf("  ES 2.0 / default frame time     %8.2f\n", gameFps / es2Fps);
   if (wideDisplay != nullptr) {
     // SDL reads DISPLAY when it starts again for the next window.
     setenv("DISPLAY", wideDisplay, 1);

@@ -1,6 +1,10 @@
 // The program: the SDL window and OpenGL engine wired under the game, which runs until K or exit.
+#include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <new>
 #include <span>
+#include <stdexcept>
 #include <utility>
 
 #if defined(__GLIBC__)  // known once any standard header is in
@@ -9,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "engine_gl/gl_renderer.h"
+#include "graphics_settings.h"
 #include "picture/picture_file.h"
 #include "platform_sdl/fatal_message.h"
 #include "platform_sdl/sdl_backend.h"
@@ -26,6 +31,64 @@ picture::Picture decodeWindowIcon() {
   return icon;
 }
 
+// Why the window could not be opened, as one line; thrown out of Graphics3D, so nothing of the game runs.
+class ScreenFailure : public std::runtime_error {
+ public:
+  ScreenFailure(int status, const std::string& line) : std::runtime_error(line), status_(status) {}
+  int status() const { return status_; }
+
+ private:
+  int status_;
+};
+
+int fail(const std::string& what, bool onDisplay = true) {
+  platform::showFatalMessage("cimerpar: " + what, onDisplay);
+  return 1;
+}
+
+int run(const std::string& title) {
+  GraphicsSettings settings = readGraphicsSettings();
+  for (const std::string& warning : settings.warnings)
+    std::fprintf(stderr, "cimerpar: %s\n", warning.c_str());
+  const bool forced = settings.choice.forced.has_value();
+  platform::GlRequest opened;
+  settings.choice.accept = [&opened, forced](const platform::GlRequest& request) {
+    std::string shortfall =
+        engine::glShortfall(engine::readGlContextFacts(), glTargetOf(request.path, forced));
+    if (shortfall.empty()) opened = request;
+    return shortfall;
+  };
+  // Unwinding tears these down in reverse: the engine with the renderer's GL objects first, then the
+  // platform, which closes the context and then the window.
+  auto backend = platform::makeSdlBackend(title, decodeWindowIcon(), std::move(settings.choice));
+  platform::Platform platformServices(*backend);
+  // The renderer starts right after the window is opened; without a window there is nothing to play on.
+  auto makeRenderer = [&]() -> std::unique_ptr<engine::Renderer> {
+    const int status = platformServices.screenStatus();
+    if (status != platform::kScreenOpen) {
+      const std::string detail = backend->openFailure();
+      throw ScreenFailure(
+          status, std::string(platform::screenFailureText(status)) + (detail.empty() ? "" : ": " + detail));
+    }
+    auto renderer = engine::makeGlRenderer(glTargetOf(opened.path, forced));
+    // For players' bug reports and the tests: which path drew, on what.
+    std::printf("cimerpar: OpenGL path %s: %s\n", platform::describe(opened).c_str(),
+                engine::glContextDescription().c_str());
+    std::fflush(stdout);
+    return renderer;
+  };
+  engine::Engine engine({engine::decodeFromFile, findPictureRoot(platform::executableDirectory()),
+                         makeRenderer,
+                         [&platformServices] { return displayAreaOf(platformServices.pictureFit()); }});
+  Game game(engine, platformServices);
+#ifdef CIMERPAR_TEST_HOOKS
+  // The tests' way to make an error escape the game.
+  if (const char* what = std::getenv("CIMERPAR_TEST_THROW"); what != nullptr) throw std::runtime_error(what);
+#endif
+  runGame(game);
+  return 0;
+}
+
 }  // namespace
 
 int main(int, char** argv) {
@@ -36,28 +99,18 @@ int main(int, char** argv) {
 #endif
   // The window is titled with the program's own file name; arguments are otherwise ignored.
   const std::string title = std::filesystem::path(argv[0] ? argv[0] : "cimerpar").stem().string();
+  // Whatever ends the game early is said where the player sees it, and the game ends with status 1.
   try {
-    // Unwinding tears these down in reverse: the engine with the renderer's GL objects first, then the
-    // platform, which closes the context and then the window.
-    auto backend = platform::makeSdlBackend(title, decodeWindowIcon());
-    platform::Platform platformServices(*backend);
-    // The renderer starts right after the window is opened; without a window there is nothing to play on.
-    auto makeRenderer = [&platformServices]() -> std::unique_ptr<engine::Renderer> {
-      const int status = platformServices.screenStatus();
-      if (status != platform::kScreenOpen) {
-        throw engine::RendererFailure(std::string(platform::screenFailureText(status)));
-      }
-      return engine::makeGlRenderer();
-    };
-    engine::Engine engine({engine::decodeFromFile, findPictureRoot(platform::executableDirectory()),
-                           makeRenderer,
-                           [&platformServices] { return displayAreaOf(platformServices.pictureFit()); }});
-    Game game(engine, platformServices);
-    runGame(game);
+    return run(title);
   } catch (const platform::ProgramEnd& end) {
     return end.status;
-  } catch (const engine::RendererFailure& failure) {
-    platform::showFatalMessage(std::string("cimerpar: ") + failure.what());
-    return 1;
+  } catch (const ScreenFailure& failure) {
+    return fail(failure.what(), failure.status() != platform::kNoDisplay);
+  } catch (const std::bad_alloc&) {
+    return fail("the game ran out of memory");
+  } catch (const std::exception& error) {
+    return fail(error.what());
+  } catch (...) {
+    return fail("an unknown error ended the game");
   }
 }

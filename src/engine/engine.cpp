@@ -3,13 +3,18 @@
 
 #include "engine_state.h"
 #include "frame_builder.h"
+#include "picture_scaling.h"
 
 namespace engine {
 
 namespace {
 
 void handToRenderer(EngineState& s, TextureRecord& texture) {
-  texture.rendererId = s.renderer->addTexture(texture.waiting, texture.mipmapped);
+  // A picture larger than the renderer takes goes up shrunk to fit, never refused.
+  const Picture fitted = fittedToSide(std::move(texture.waiting), s.renderer->maxTextureSide());
+  texture.width = fitted.width;
+  texture.height = fitted.height;
+  texture.rendererId = s.renderer->addTexture(fitted, texture.mipmapped);
   texture.waiting = Picture{};
 }
 

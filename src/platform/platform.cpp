@@ -14,7 +14,7 @@ std::string_view screenFailureText(int status) {
     case kNoDisplay:
       return "there is no display to open the game's window on";
     case kNoGlContext:
-      return "the game's window got no OpenGL 3.3 core context";
+      return "the game's window got no OpenGL context it can draw with";
     default:
       return "the game's window could not be opened";
   }

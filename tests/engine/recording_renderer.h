@@ -25,7 +25,10 @@ struct Recording {
 
 class RecordingRenderer : public Renderer {
  public:
-  explicit RecordingRenderer(std::shared_ptr<Recording> recording) : recording_(std::move(recording)) {}
+  explicit RecordingRenderer(std::shared_ptr<Recording> recording, int maxSide = kMaxPictureSide)
+      : recording_(std::move(recording)), maxSide_(maxSide) {}
+
+  int maxTextureSide() const override { return maxSide_; }
 
   std::uint32_t addTexture(const Picture& picture, bool mipmapped) override {
     const auto id = static_cast<std::uint32_t>(recording_->textures.size() + 1);
@@ -42,6 +45,7 @@ class RecordingRenderer : public Renderer {
 
  private:
   std::shared_ptr<Recording> recording_;
+  int maxSide_;
 };
 
 // A config whose renderer records into the given recording.

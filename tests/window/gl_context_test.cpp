@@ -67,9 +67,9 @@ class GlContext : public testing::Test {
 
 TEST_F(GlContext, ABrokenShaderIsOneLineNamingIt) {
   const engine::ShaderSources broken{"#version 330 core\nvoid main() { gl_Position = nothing; }\n",
-                                     engine::gameShaders().fragment};
+                                     engine::gameShaders(engine::ShaderDialect::Glsl330).fragment};
   try {
-    engine::makeGlRendererFrom(broken);
+    engine::makeGlRendererFrom({}, broken);
     FAIL() << "the renderer started";
   } catch (const engine::RendererFailure& failure) {
     const std::string line = failure.what();
@@ -77,14 +77,14 @@ TEST_F(GlContext, ABrokenShaderIsOneLineNamingIt) {
     EXPECT_EQ(line.find('\n'), std::string::npos) << line;
   }
   // The game's own shaders build on the same context.
-  EXPECT_NO_THROW(engine::makeGlRenderer());
+  EXPECT_NO_THROW(engine::makeGlRenderer({}));
 }
 
 TEST_F(GlContext, WithTheChecksAnOpenGlErrorEndsTheFrameNamingIt) {
 #ifndef CIMERPAR_GL_CHECKS
   GTEST_SKIP() << "built without CIMERPAR_GL_CHECKS";
 #endif
-  auto renderer = engine::makeGlRenderer();
+  auto renderer = engine::makeGlRenderer({});
   engine::Frame empty;
   empty.pictureWidth = 1024;
   empty.pictureHeight = 768;

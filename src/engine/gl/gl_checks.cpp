@@ -42,6 +42,9 @@ const char* errorName(GLenum code) {
 }  // namespace
 
 GlChecks::GlChecks() {
+  // Older and ES contexts have no context flags to ask, or their debug calls carry a suffix: they are
+  // checked with glGetError alone.
+  if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 30) return;
   GLint flags = 0;
   glGetIntegerv(GL_CONTEXT_FLAGS, &flags);
   const bool debugContext = (flags & GL_CONTEXT_FLAG_DEBUG_BIT) != 0;

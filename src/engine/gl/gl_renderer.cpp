@@ -1,4 +1,5 @@
-// The OpenGL 3.3 core renderer: one vertex buffer for both meshes, one program, per-entity uniforms.
+// The OpenGL renderer: one vertex buffer for both meshes, one program, per-entity uniforms; on every context
+// from OpenGL 2.1 and OpenGL ES 2.0, using what each offers.
 #include "engine_gl/gl_renderer.h"
 
 #include <epoxy/gl.h>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/mesh.h"
@@ -20,15 +22,29 @@ namespace {
 
 static_assert(sizeof(Vertex) == 8 * sizeof(float), "vertices are uploaded as they lie in memory");
 
-// 0xAARRGGBB words: BGRA with the reversed packed type reads them right on any machine; on little-endian
-// ones they are the bytes B, G, R, A, and that byte form takes a software GL's fast copy path instead of
-// its converting one (about ten times faster).
-constexpr GLenum kPixelType =
-    std::endian::native == std::endian::little ? GL_UNSIGNED_BYTE : GL_UNSIGNED_INT_8_8_8_8_REV;
+// 0xAARRGGBB words as the bytes R, G, B, A, for contexts that take no BGRA.
+std::vector<std::uint8_t> rgbaBytes(const std::uint32_t* pixels, std::size_t count) {
+  std::vector<std::uint8_t> bytes(count * 4);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t pixel = pixels[i];
+    bytes[i * 4] = static_cast<std::uint8_t>(pixel >> 16);
+    bytes[i * 4 + 1] = static_cast<std::uint8_t>(pixel >> 8);
+    bytes[i * 4 + 2] = static_cast<std::uint8_t>(pixel);
+    bytes[i * 4 + 3] = static_cast<std::uint8_t>(pixel >> 24);
+  }
+  return bytes;
+}
+
+// What the renderer keeps of each texture: without sampler objects its filter is set on the texture itself.
+struct TextureState {
+  bool mipmaps = false;
+  GLint minFilter = GL_LINEAR;
+};
 
 class GlRenderer final : public Renderer {
  public:
-  explicit GlRenderer(const ShaderSources& shaders) {
+  GlRenderer(const GlFeatures& features, const ShaderSources& shaders)
+      : features_(features), form_(uploadFormFor(features)) {
     program_ = buildGlProgram(shaders);
     clipFromModel_ = glGetUniformLocation(program_, "uClipFromModel");
     uv_ = glGetUniformLocation(program_, "uUv");
@@ -44,34 +60,30 @@ class GlRenderer final : public Renderer {
     quadCount_ = static_cast<GLsizei>(quad.size());
     std::vector<Vertex> vertices(cube.begin(), cube.end());
     vertices.insert(vertices.end(), quad.begin(), quad.end());
-    glGenVertexArrays(1, &vertexArray_);
-    glBindVertexArray(vertexArray_);
+    if (features_.vertexArrays) {
+      glGenVertexArrays(1, &vertexArray_);
+      glBindVertexArray(vertexArray_);
+    }
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STATIC_DRAW);
-    const auto attribute = [](GLuint index, GLint size, std::size_t offset) {
-      glEnableVertexAttribArray(index);
-      // GL takes an offset into the bound buffer in the shape of a pointer.
-      glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                            reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
-    };
-    attribute(0, 3, offsetof(Vertex, position));
-    attribute(1, 3, offsetof(Vertex, normal));
-    attribute(2, 2, offsetof(Vertex, uv));
+    setAttributes();
 
-    // Samplers override the textures' own filters: each draw takes the one the frame asks for.
-    glGenSamplers(1, &bilinear_);
-    glGenSamplers(1, &trilinear_);
-    for (const GLuint sampler : {bilinear_, trilinear_}) {
-      glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (features_.samplerObjects) {
+      // Samplers override the textures' own filters: each draw takes the one the frame asks for.
+      glGenSamplers(1, &bilinear_);
+      glGenSamplers(1, &trilinear_);
+      for (const GLuint sampler : {bilinear_, trilinear_}) {
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      }
+      glSamplerParameteri(bilinear_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glSamplerParameteri(trilinear_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+      glBindSampler(0, bilinear_);
+      sampler_ = bilinear_;
     }
-    glSamplerParameteri(bilinear_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glSamplerParameteri(trilinear_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glBindSampler(0, bilinear_);
-    sampler_ = bilinear_;
 
     const Picture white{1, 1, {0xFFFFFFFFu}};
     white_ = addTexture(white, false);
@@ -85,10 +97,12 @@ class GlRenderer final : public Renderer {
 
   ~GlRenderer() override {
     glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
-    glDeleteSamplers(1, &bilinear_);
-    glDeleteSamplers(1, &trilinear_);
+    if (features_.samplerObjects) {
+      glDeleteSamplers(1, &bilinear_);
+      glDeleteSamplers(1, &trilinear_);
+    }
     glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteVertexArrays(1, &vertexArray_);
+    if (features_.vertexArrays) glDeleteVertexArrays(1, &vertexArray_);
     glDeleteProgram(program_);
     checks_.atTeardown(frames_);
   }
@@ -96,16 +110,22 @@ class GlRenderer final : public Renderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
+  int maxTextureSide() const override { return features_.maxTextureSize; }
+
   std::uint32_t addTexture(const Picture& picture, bool mipmapped) override {
     GLuint id = 0;
     glGenTextures(1, &id);
     bind(id);
-    // The level count comes first, so the driver sizes its storage once: told later, Mesa keeps the first
-    // level's storage beside the full chain's.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
-                    mipmapped ? mipmapLevelsBelow(picture.width, picture.height) : 0);
+    const TextureSetup setup = textureSetupFor(features_, picture.width, picture.height, mipmapped);
+    if (setup.maxLevel >= 0) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, setup.maxLevel);
+    if (!features_.samplerObjects) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
     upload(0, picture);
-    if (mipmapped) {
+    if (setup.mipmaps) {
       int level = 0;
       Picture smaller;
       for (const Picture* source = &picture; source->width > 1 || source->height > 1; source = &smaller) {
@@ -114,17 +134,28 @@ class GlRenderer final : public Renderer {
       }
     }
     textures_.push_back(id);
+    states_[id] = {setup.mipmaps, GL_LINEAR};
     return id;
   }
 
   void updateTexture(std::uint32_t id, int width, int height, const std::uint32_t* pixels) override {
     bind(id);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, kPixelType, pixels);
+    if (form_.swapRedBlue) {
+      const std::vector<std::uint8_t> bytes = rgbaBytes(pixels, pixelCount(width, height));
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, form_.format, form_.type, bytes.data());
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, form_.format, form_.type, pixels);
+    }
   }
 
   void render(const Frame& frame) override {
     glUseProgram(program_);
-    glBindVertexArray(vertexArray_);
+    if (features_.vertexArrays) {
+      glBindVertexArray(vertexArray_);
+    } else {
+      // Nothing else touches the attributes, but a frame does not count on what an earlier one left.
+      setAttributes();
+    }
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const Viewport& v = frame.viewport;
@@ -154,17 +185,65 @@ class GlRenderer final : public Renderer {
     glEnable(GL_DEPTH_TEST);
     drawLayer(frame, Layer::Normal);
     glDepthMask(GL_FALSE);
-    glDepthRange(1.0, 1.0);
+    depthRange(1.0f);
     drawLayer(frame, Layer::Behind);
-    glDepthRange(0.0, 1.0);
+    depthRange(0.0f);
     glDisable(GL_DEPTH_TEST);
     drawLayer(frame, Layer::Over);
   }
 
   // Into the bound texture. The top row goes first, so v = 0 is the picture's top.
-  static void upload(int level, const Picture& picture) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.width, picture.height, 0, GL_BGRA, kPixelType,
-                 picture.pixels.data());
+  void upload(int level, const Picture& picture) const {
+    const auto internalFormat = static_cast<GLint>(form_.internalFormat);
+    if (form_.swapRedBlue) {
+      const std::vector<std::uint8_t> bytes = rgbaBytes(picture.pixels.data(), picture.pixels.size());
+      glTexImage2D(GL_TEXTURE_2D, level, internalFormat, picture.width, picture.height, 0, form_.format,
+                   form_.type, bytes.data());
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, level, internalFormat, picture.width, picture.height, 0, form_.format,
+                   form_.type, picture.pixels.data());
+    }
+  }
+
+  // From `nearest` to the far plane; ES has only the float form.
+  void depthRange(float nearest) const {
+    if (features_.es) {
+      glDepthRangef(nearest, 1.0f);
+    } else {
+      glDepthRange(nearest, 1.0);
+    }
+  }
+
+  // The attributes from the bound vertex buffer: once into the vertex array, or every frame without one.
+  static void setAttributes() {
+    const auto attribute = [](GLuint index, GLint size, std::size_t offset) {
+      glEnableVertexAttribArray(index);
+      // GL takes an offset into the bound buffer in the shape of a pointer.
+      glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                            reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+    };
+    attribute(0, 3, offsetof(Vertex, position));
+    attribute(1, 3, offsetof(Vertex, normal));
+    attribute(2, 2, offsetof(Vertex, uv));
+  }
+
+  // The draw's filter: trilinear where the frame asks for it and the texture has mipmaps.
+  void chooseFilter(GLuint texture, bool useMipmaps) {
+    TextureState& state = states_[texture];
+    const bool trilinear = useMipmaps && state.mipmaps;
+    if (features_.samplerObjects) {
+      const GLuint sampler = trilinear ? trilinear_ : bilinear_;
+      if (sampler != sampler_) {
+        glBindSampler(0, sampler);
+        sampler_ = sampler;
+      }
+      return;
+    }
+    const GLint filter = trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+    if (filter != state.minFilter) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+      state.minFilter = filter;
+    }
   }
 
   void bind(GLuint id) {
@@ -176,12 +255,9 @@ class GlRenderer final : public Renderer {
   void drawLayer(const Frame& frame, Layer layer) {
     for (const DrawItem& item : frame.items) {
       if (item.layer != layer) continue;
-      bind(item.texture ? item.texture : white_);
-      const GLuint sampler = item.useMipmaps ? trilinear_ : bilinear_;
-      if (sampler != sampler_) {
-        glBindSampler(0, sampler);
-        sampler_ = sampler;
-      }
+      const GLuint texture = item.texture ? item.texture : white_;
+      bind(texture);
+      chooseFilter(texture, item.useMipmaps);
       glUniformMatrix4fv(clipFromModel_, 1, GL_FALSE, glm::value_ptr(item.clipFromModel));
       glUniformMatrix3fv(uv_, 1, GL_FALSE, glm::value_ptr(item.uvTransform));
       glUniform3fv(towardCamera_, 1, glm::value_ptr(item.towardCamera));
@@ -195,6 +271,8 @@ class GlRenderer final : public Renderer {
   }
 
   GlChecks checks_;  // first, so it is made before any other GL work and outlives it
+  GlFeatures features_;
+  UploadForm form_;
   long frames_ = 0;
   GLuint program_ = 0;
   GLint clipFromModel_ = -1;
@@ -211,14 +289,18 @@ class GlRenderer final : public Renderer {
   GLuint sampler_ = 0;
   GLuint bound_ = 0;
   std::vector<GLuint> textures_;
+  std::unordered_map<GLuint, TextureState> states_;
 };
 
 }  // namespace
 
-std::unique_ptr<Renderer> makeGlRenderer() { return makeGlRendererFrom(gameShaders()); }
+std::unique_ptr<Renderer> makeGlRenderer(const GlTarget& target) {
+  const GlFeatures features = glFeaturesFor(readGlContextFacts(), target);
+  return std::make_unique<GlRenderer>(features, gameShaders(features.dialect));
+}
 
-std::unique_ptr<Renderer> makeGlRendererFrom(const ShaderSources& shaders) {
-  return std::make_unique<GlRenderer>(shaders);
+std::unique_ptr<Renderer> makeGlRendererFrom(const GlTarget& target, const ShaderSources& shaders) {
+  return std::make_unique<GlRenderer>(glFeaturesFor(readGlContextFacts(), target), shaders);
 }
 
 }  // namespace engine

@@ -9,6 +9,18 @@ namespace platform {
 
 namespace {
 
+// SDL_Quit clears every hint, so they are given again at each start.
+bool startVideo(bool forceEgl) {
+  // Without SDL's handlers Ctrl+C and SIGTERM end the process as usual, since quit events are ignored.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (forceEgl) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+#ifdef _WIN32
+  // One SDL coordinate is one pixel, and the drawable has the screen's own pixels.
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+#endif
+  return SDL_Init(SDL_INIT_VIDEO) == 0;
+}
+
 // With no display SDL falls back to drivers that show nothing, and the game would run unseen. Asked of
 // the driver that started, not of the environment: a console with KMSDRM has no DISPLAY but shows the game.
 bool showsOnADisplay() {
@@ -16,14 +28,26 @@ bool showsOnADisplay() {
   return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
-void requestGlContext() {
+bool onX11() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::strcmp(driver, "x11") == 0;
+}
+
+void requestGlContext(GlPath path) {
+  int flags = 0;
 #ifdef CIMERPAR_GL_CHECKS
   // A debug context, so the renderer's checks get the driver's messages as errors happen.
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_DEBUG_FLAG);
+  flags = SDL_GL_CONTEXT_DEBUG_FLAG;
 #endif
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  const GlVersion version = glVersionOf(path);
+  // No profile for 2.1: the driver then gives a compatibility context of any version it has.
+  const int profile = version.es                 ? SDL_GL_CONTEXT_PROFILE_ES
+                      : path == GlPath::Gl33Core ? SDL_GL_CONTEXT_PROFILE_CORE
+                                                 : 0;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, flags);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, version.major);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, version.minor);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, profile);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -44,25 +68,8 @@ void setIcon(SDL_Window* window, const picture::Picture& icon) {
   SDL_FreeSurface(surface);
 }
 
-}  // namespace
-
-int openGameWindow(GameWindow& game, const std::string& title, PixelSize picture, bool fullScreen,
-                   bool openGL, const picture::Picture& icon) {
-  if (!game.videoStarted) {
-    // Without SDL's handlers Ctrl+C and SIGTERM end the process as usual, since quit events are ignored.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-#ifdef _WIN32
-    // One SDL coordinate is one pixel, and the drawable has the screen's own pixels.
-    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
-#endif
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return kNoDisplay;
-    game.videoStarted = true;
-  }
-  if (!showsOnADisplay()) {
-    closeGameWindow(game);
-    return kNoDisplay;
-  }
-  if (openGL) requestGlContext();
+// Full screen at the display's own mode where asked, else `picture`'s size, centred; hidden until ready.
+SDL_Window* createWindow(const std::string& title, PixelSize picture, bool fullScreen, bool openGL) {
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI | (openGL ? SDL_WINDOW_OPENGL : 0);
   PixelSize size = picture;
   SDL_Rect display{};
@@ -72,25 +79,143 @@ int openGameWindow(GameWindow& game, const std::string& title, PixelSize picture
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     size = {display.w, display.h};
   }
-  game.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                 size.height, flags);
-  if (game.window == nullptr) {
-    closeGameWindow(game);
-    return kNoWindow;
-  }
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        size.width, size.height, flags);
   SDL_Rect usable;
-  if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+  if (window != nullptr && (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 &&
+      SDL_GetDisplayUsableBounds(0, &usable) == 0) {
     // What the window becomes on leaving full screen; a full-screen window only keeps it.
     const PixelSize windowed = windowedSize({usable.w, usable.h}, picture);
-    SDL_SetWindowSize(game.window, windowed.width, windowed.height);
+    SDL_SetWindowSize(window, windowed.width, windowed.height);
+  }
+  return window;
+}
+
+// What each try was answered, in one line: tries answered alike share their answer.
+class Answers {
+ public:
+  void add(const GlRequest& request, const std::string& answer) {
+    if (!entries_.empty() && entries_.back().answer == answer) {
+      entries_.back().asked += ", " + describe(request);
+    } else {
+      entries_.push_back({describe(request), answer});
+    }
+  }
+  std::string line() const {
+    std::string text;
+    for (const Entry& entry : entries_)
+      text += (text.empty() ? "" : "; ") + entry.asked + ": " + entry.answer;
+    return text;
+  }
+
+ private:
+  struct Entry {
+    std::string asked;
+    std::string answer;
+  };
+  std::vector<Entry> entries_;
+};
+
+std::string sdlAnswer() {
+  const char* error = SDL_GetError();
+  return error != nullptr && *error != '\0' ? error : "no reason given";
+}
+
+// One try on the started video: a window with the request's context, taken only if `gl.accept` takes it.
+bool tryContext(GameWindow& game, const std::string& title, PixelSize picture, bool fullScreen,
+                const GlChoice& gl, const GlRequest& request, Answers& answers, bool& windowMade) {
+  requestGlContext(request.path);
+  SDL_ClearError();
+  game.window = createWindow(title, picture, fullScreen, true);
+  if (game.window == nullptr) {
+    answers.add(request, sdlAnswer());
+    return false;
+  }
+  windowMade = true;
+  game.glContext = SDL_GL_CreateContext(game.window);
+  std::string refusal;
+  if (game.glContext == nullptr || SDL_GL_MakeCurrent(game.window, game.glContext) != 0) {
+    refusal = sdlAnswer();
+  } else if (gl.accept) {
+    refusal = gl.accept(request);
+  }
+  if (refusal.empty()) return true;
+  answers.add(request, refusal);
+  if (game.glContext != nullptr) SDL_GL_DeleteContext(game.glContext);
+  SDL_DestroyWindow(game.window);
+  game.glContext = nullptr;
+  game.window = nullptr;
+  return false;
+}
+
+// Tries every path on the started video, then, on X11 where none worked, every path again through EGL.
+int openWithContext(GameWindow& game, const std::string& title, PixelSize picture, bool fullScreen,
+                    const GlChoice& gl) {
+  Answers answers;
+  bool windowMade = false;
+  for (const bool throughEgl : {false, true}) {
+    if (throughEgl) {
+      if (!onX11()) break;
+      // The hint counts only at SDL's start.
+      closeGameWindow(game);
+      if (!startVideo(true)) {
+        answers.add({gl.forced.value_or(GlPath::Gl33Core), true}, sdlAnswer());
+        break;
+      }
+      game.videoStarted = true;
+    }
+    for (const GlPath path : glPathsToTry(gl.forced)) {
+      const GlRequest request{path, throughEgl};
+      if (tryContext(game, title, picture, fullScreen, gl, request, answers, windowMade)) {
+        game.glRequest = request;
+        return kScreenOpen;
+      }
+    }
+  }
+  game.failure = answers.line();
+  return windowMade ? kNoGlContext : kNoWindow;
+}
+
+void setSwapInterval(const GlChoice& gl) {
+  if (gl.swapInterval) {
+    SDL_GL_SetSwapInterval(*gl.swapInterval);  // refused on software GLX, where nothing waits anyway
+  } else if (SDL_GL_SetSwapInterval(-1) != 0) {
+    SDL_GL_SetSwapInterval(1);
+  }
+}
+
+}  // namespace
+
+int openGameWindow(GameWindow& game, const std::string& title, PixelSize picture, bool fullScreen,
+                   bool openGL, const picture::Picture& icon, const GlChoice& gl) {
+  if (!game.videoStarted) {
+    if (!startVideo(false)) {
+      game.failure = sdlAnswer();
+      return kNoDisplay;
+    }
+    game.videoStarted = true;
+  }
+  if (!showsOnADisplay()) {
+    closeGameWindow(game);
+    return kNoDisplay;
   }
   if (openGL) {
-    game.glContext = SDL_GL_CreateContext(game.window);
-    if (game.glContext == nullptr || SDL_GL_MakeCurrent(game.window, game.glContext) != 0) {
+    const int status = openWithContext(game, title, picture, fullScreen, gl);
+    if (status != kScreenOpen) {
+      const std::string failure = game.failure;
       closeGameWindow(game);
-      return kNoGlContext;
+      game.failure = failure;
+      return status;
     }
-    SDL_GL_SetSwapInterval(0);  // refused on software GLX, where nothing waits anyway
+    setSwapInterval(gl);
+  } else {
+    game.window = createWindow(title, picture, fullScreen, false);
+    if (game.window == nullptr) {
+      const std::string failure = sdlAnswer();
+      closeGameWindow(game);
+      game.failure = failure;
+      return kNoWindow;
+    }
   }
   setIcon(game.window, icon);
   game.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);

@@ -12,12 +12,14 @@ namespace {
 
 class SdlBackend final : public Backend {
  public:
-  SdlBackend(std::string title, picture::Picture icon) : title_(std::move(title)), icon_(std::move(icon)) {}
+  SdlBackend(std::string title, picture::Picture icon, GlChoice gl)
+      : title_(std::move(title)), icon_(std::move(icon)), gl_(std::move(gl)) {}
   ~SdlBackend() override { closeWindow(); }
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
   int openWindow(int width, int height, bool fullScreen, bool openGL) override;
+  std::string openFailure() const override { return game_.failure; }
   void swapBuffers() override {
     if (game_.glContext != nullptr) SDL_GL_SwapWindow(game_.window);
   }
@@ -44,6 +46,7 @@ class SdlBackend final : public Backend {
 
   std::string title_;
   picture::Picture icon_;
+  GlChoice gl_;
   GameWindow game_;
   Uint64 frequency_ = 0;
   // The key table follows the keyboard layout; it is made again only when the layout changes.
@@ -124,7 +127,7 @@ PixelSize SdlBackend::drawablePixels() const {
 }
 
 int SdlBackend::openWindow(int width, int height, bool fullScreen, bool openGL) {
-  const int status = openGameWindow(game_, title_, {width, height}, fullScreen, openGL, icon_);
+  const int status = openGameWindow(game_, title_, {width, height}, fullScreen, openGL, icon_, gl_);
   keyMapStale_ = true;
   return status;
 }
@@ -189,8 +192,8 @@ void SdlBackend::closeWindow() {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeSdlBackend(const std::string& title, picture::Picture icon) {
-  return std::make_unique<SdlBackend>(title, std::move(icon));
+std::unique_ptr<Backend> makeSdlBackend(const std::string& title, picture::Picture icon, GlChoice gl) {
+  return std::make_unique<SdlBackend>(title, std::move(icon), std::move(gl));
 }
 
 std::string executableDirectory() {

@@ -45,6 +45,8 @@ struct Frame {
 class Renderer {
  public:
   virtual ~Renderer() = default;
+  // The largest texture side the renderer takes; larger pictures are scaled down before they reach it.
+  virtual int maxTextureSide() const = 0;
   // Returns the new texture's id (never 0); mipmapped ones get their mipmaps built.
   virtual std::uint32_t addTexture(const Picture& picture, bool mipmapped) = 0;
   // Replaces all pixels of a texture made without mipmaps; same size, top row first.

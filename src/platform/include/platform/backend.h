@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/input.h"
@@ -16,6 +17,8 @@ class Backend {
   virtual ~Backend() = default;
   // kScreenOpen when the window is open, else why not (see kNoDisplay and the rest).
   virtual int openWindow(int width, int height, bool fullScreen, bool openGL) = 0;
+  // After a failed openWindow: what was asked and what the system answered, in one line; may be empty.
+  virtual std::string openFailure() const { return {}; }
   virtual void swapBuffers() = 0;
   // The drawable's size in pixels now; it may differ from the window's size in its units (HiDPI).
   virtual PixelSize drawableSize() = 0;

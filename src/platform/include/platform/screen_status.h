@@ -9,7 +9,7 @@ namespace platform {
 inline constexpr int kScreenOpen = 0;
 inline constexpr int kNoDisplay = 1;    // no display to show a window on
 inline constexpr int kNoWindow = 2;     // the display refused the window
-inline constexpr int kNoGlContext = 3;  // the window got no OpenGL 3.3 core context
+inline constexpr int kNoGlContext = 3;  // the window got no OpenGL context the game can draw with
 
 // One line for the player saying why the window is not open; empty for kScreenOpen.
 std::string_view screenFailureText(int status);

@@ -12,6 +12,7 @@ namespace test_support {
 
 class NullRenderer : public engine::Renderer {
  public:
+  int maxTextureSide() const override { return engine::kMaxPictureSide; }
   std::uint32_t addTexture(const engine::Picture&, bool) override { return ++lastId_; }
   // Reads the pixels as a real renderer would, so the sanitizers see a buffer shorter than the texture.
   void updateTexture(std::uint32_t, int width, int height, const std::uint32_t* pixels) override {

@@ -5,8 +5,9 @@
 
 namespace platform {
 
-// Writes `line` to standard error; on Windows, where a GUI program's standard error goes nowhere, also shows
-// it in a message box and returns when the player has closed it.
-void showFatalMessage(const std::string& line);
+// Writes `line` to standard error and, unless there is no display to show it on, also in a message box;
+// returns when the player has closed the box. A program started from a desktop's menu has nowhere else to
+// say it.
+void showFatalMessage(const std::string& line, bool onDisplay = true);
 
 }  // namespace platform

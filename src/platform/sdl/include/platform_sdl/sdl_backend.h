@@ -6,12 +6,14 @@
 
 #include "picture/picture.h"
 #include "platform/backend.h"
+#include "platform_sdl/gl_paths.h"
 
 namespace platform {
 
 // title: the window's title (the program's file name without folder and extension); icon: the window's icon,
-// none when empty.
-std::unique_ptr<Backend> makeSdlBackend(const std::string& title, picture::Picture icon = {});
+// none when empty; gl: how its OpenGL context is chosen.
+std::unique_ptr<Backend> makeSdlBackend(const std::string& title, picture::Picture icon = {},
+                                        GlChoice gl = {});
 
 // Folder of the running executable, with a trailing separator; empty when unknown.
 std::string executableDirectory();

@@ -1,0 +1,32 @@
+// Reading the graphics variables from the environment.
+#include "graphics_settings.h"
+
+#include <cstdlib>
+#include <string_view>
+
+GraphicsSettings readGraphicsSettings() {
+  GraphicsSettings settings;
+  if (const char* path = std::getenv("CIMERPAR_GL"); path != nullptr && *path != '\0') {
+    settings.choice.forced = platform::parseGlPath(path);
+    if (!settings.choice.forced) {
+      settings.warnings.push_back(std::string("CIMERPAR_GL=") + path +
+                                  " names no path (gl33, gl21, es3, es2): every path is tried");
+    }
+  }
+  if (const char* interval = std::getenv("CIMERPAR_SWAP_INTERVAL");
+      interval != nullptr && *interval != '\0') {
+    const std::string_view text(interval);
+    if (text == "-1" || text == "0" || text == "1") {
+      settings.choice.swapInterval = std::atoi(interval);
+    } else {
+      settings.warnings.push_back(std::string("CIMERPAR_SWAP_INTERVAL=") + interval +
+                                  " is not -1, 0 or 1: frames follow the display");
+    }
+  }
+  return settings;
+}
+
+engine::GlTarget glTargetOf(platform::GlPath path, bool forced) {
+  const platform::GlVersion version = platform::glVersionOf(path);
+  return {version.es, version.major, version.minor, forced};
+}

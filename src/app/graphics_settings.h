@@ -1,0 +1,20 @@
+// The two environment variables that choose the OpenGL path and the swap interval, and what they mean to
+// the window and the renderer.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine_gl/gl_features.h"
+#include "platform_sdl/gl_paths.h"
+
+struct GraphicsSettings {
+  platform::GlChoice choice;          // without accept, which the program adds
+  std::vector<std::string> warnings;  // one line for each variable set to something it cannot take
+};
+
+// CIMERPAR_GL: gl33, gl21, es3 or es2 forces that path; CIMERPAR_SWAP_INTERVAL: -1, 0 or 1.
+GraphicsSettings readGraphicsSettings();
+
+// What the renderer is to make of the context a path gave.
+engine::GlTarget glTargetOf(platform::GlPath path, bool forced);

@@ -1,0 +1,70 @@
+// What an OpenGL context lets the renderer use, worked out from what it reports, and the forms that follow.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+namespace engine {
+
+// The context the window service asked for. A forced one is held to its version's core features, whatever
+// extensions the driver lists, so that the code a weaker driver needs is the code that runs.
+struct GlTarget {
+  bool es = false;
+  int major = 3;
+  int minor = 3;
+  bool forced = false;
+};
+
+// What a context reports of itself; read from the current one by readGlContextFacts.
+struct GlContextFacts {
+  bool es = false;
+  int version = 0;         // major * 10 + minor
+  int shadingVersion = 0;  // 120, 330, …; 100, 300, … on ES
+  bool coreProfile = false;
+  std::set<std::string> extensions;  // only those the renderer asks about
+  int maxTextureSize = 0;
+};
+
+enum class ShaderDialect : std::uint8_t { Glsl120, Glsl330, Essl100, Essl300 };
+
+struct GlFeatures {
+  ShaderDialect dialect = ShaderDialect::Glsl330;
+  bool samplerObjects = false;
+  bool vertexArrays = false;
+  bool maxLevel = false;     // GL_TEXTURE_MAX_LEVEL
+  bool npotMipmaps = false;  // mipmaps for pictures whose sides are not powers of two
+  bool bgraUpload = false;   // 0xAARRGGBB words go up as they lie; else red and blue are swapped first
+  bool es = false;           // the ES forms of calls (glDepthRangef)
+  int maxTextureSize = 0;
+};
+
+// How pictures go up: glTexImage2D's internal format, format and type, and whether red and blue are
+// swapped on the CPU first (then the bytes are R, G, B, A).
+struct UploadForm {
+  std::uint32_t internalFormat = 0;
+  std::uint32_t format = 0;
+  std::uint32_t type = 0;
+  bool swapRedBlue = false;
+};
+
+// How one picture is kept: whether it has mipmaps, and the max level to set, if the context has that
+// parameter (-1: it has not).
+struct TextureSetup {
+  bool mipmaps = false;
+  int maxLevel = -1;
+};
+
+// Why the context cannot draw the game as asked (one phrase, such as "it offers only OpenGL 1.4"), or empty.
+std::string glShortfall(const GlContextFacts& facts, const GlTarget& target);
+// Only meaningful where glShortfall is empty.
+GlFeatures glFeaturesFor(const GlContextFacts& facts, const GlTarget& target);
+UploadForm uploadFormFor(const GlFeatures& features);
+TextureSetup textureSetupFor(const GlFeatures& features, int width, int height, bool mipmapped);
+
+// The current context's facts; only in the renderer's own files and where a context is current.
+GlContextFacts readGlContextFacts();
+// "GL_VERSION, GL_RENDERER" of the current context.
+std::string glContextDescription();
+
+}  // namespace engine
