@@ -37,6 +37,7 @@ src/app                | shell game engine engine_gl picture platform platform_s
 tests/support          | test_support shell menu game engine picture platform |
 tests/engine           | engine picture test_support                     | gtest glm
 tests/platform         | platform platform_sdl                           | gtest
+tests/renderer         | engine_gl engine picture                        | gtest gl
 tests/decoding         | picture test_support                            | gtest
 tests/game             | shell menu board hud game engine picture platform test_support | gtest glm
 tests/pictures         | picture                                         | gtest png
@@ -47,6 +48,7 @@ bench/soak.cpp         | test_support shell game engine picture platform |
 bench/startup_bench.cpp | test_support shell game engine picture platform | x11
 bench/floor_window.cpp | game picture platform platform_sdl              | sdl gl
 bench/swap_probe.cpp   |                                                 |
+tests/frame_counter    |                                                 |
 fuzz                   | picture                                         | zlib
 tools/picgen           |                                                 | freetype png
 "

@@ -7,10 +7,11 @@
 GraphicsSettings readGraphicsSettings() {
   GraphicsSettings settings;
   if (const char* path = std::getenv("CIMERPAR_GL"); path != nullptr && *path != '\0') {
+    settings.namePath = true;
     settings.choice.forced = platform::parseGlPath(path);
-    if (!settings.choice.forced) {
+    if (!settings.choice.forced && std::string_view(path) != "auto") {
       settings.warnings.push_back(std::string("CIMERPAR_GL=") + path +
-                                  " names no path (gl33, gl21, es3, es2): every path is tried");
+                                  " names no path (gl33, gl21, es3, es2, auto): every path is tried");
     }
   }
   if (const char* interval = std::getenv("CIMERPAR_SWAP_INTERVAL");

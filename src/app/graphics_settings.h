@@ -10,10 +10,12 @@
 
 struct GraphicsSettings {
   platform::GlChoice choice;          // without accept, which the program adds
+  bool namePath = false;              // say which path drew, on what: whenever CIMERPAR_GL is set
   std::vector<std::string> warnings;  // one line for each variable set to something it cannot take
 };
 
-// CIMERPAR_GL: gl33, gl21, es3 or es2 forces that path; CIMERPAR_SWAP_INTERVAL: -1, 0 or 1.
+// CIMERPAR_GL: gl33, gl21, es3 or es2 forces that path, auto tries every path as the game does unasked;
+// CIMERPAR_SWAP_INTERVAL: -1, 0 or 1.
 GraphicsSettings readGraphicsSettings();
 
 // What the renderer is to make of the context a path gave.

@@ -1,5 +1,6 @@
 // The program: the SDL window and OpenGL engine wired under the game, which runs until K or exit.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <new>
@@ -51,6 +52,7 @@ int run(const std::string& title) {
   for (const std::string& warning : settings.warnings)
     std::fprintf(stderr, "cimerpar: %s\n", warning.c_str());
   const bool forced = settings.choice.forced.has_value();
+  const bool namePath = settings.namePath;
   platform::GlRequest opened;
   settings.choice.accept = [&opened, forced](const platform::GlRequest& request) {
     std::string shortfall =
@@ -71,20 +73,23 @@ int run(const std::string& title) {
           status, std::string(platform::screenFailureText(status)) + (detail.empty() ? "" : ": " + detail));
     }
     auto renderer = engine::makeGlRenderer(glTargetOf(opened.path, forced));
-    // For players' bug reports and the tests: which path drew, on what.
-    std::printf("cimerpar: OpenGL path %s: %s\n", platform::describe(opened).c_str(),
-                engine::glContextDescription().c_str());
-    std::fflush(stdout);
+    if (namePath) {
+      // For players' bug reports and the tests: which path drew, on what.
+      std::printf("cimerpar: OpenGL path %s: %s\n", platform::describe(opened).c_str(),
+                  engine::glContextDescription().c_str());
+      std::fflush(stdout);
+    }
+#ifdef CIMERPAR_TEST_HOOKS
+    // The tests' way to make an error escape the game while its window is open.
+    if (const char* what = std::getenv("CIMERPAR_TEST_THROW"); what != nullptr)
+      throw std::runtime_error(what);
+#endif
     return renderer;
   };
   engine::Engine engine({engine::decodeFromFile, findPictureRoot(platform::executableDirectory()),
                          makeRenderer,
                          [&platformServices] { return displayAreaOf(platformServices.pictureFit()); }});
   Game game(engine, platformServices);
-#ifdef CIMERPAR_TEST_HOOKS
-  // The tests' way to make an error escape the game.
-  if (const char* what = std::getenv("CIMERPAR_TEST_THROW"); what != nullptr) throw std::runtime_error(what);
-#endif
   runGame(game);
   return 0;
 }

@@ -49,11 +49,14 @@ class RecordingRenderer : public Renderer {
 };
 
 // A config whose renderer records into the given recording.
-inline EngineConfig recordingConfig(const std::shared_ptr<Recording>& recording,
-                                    PictureDecoder decoder = {}) {
+// `maxSide`: the largest texture side the renderer says it takes.
+inline EngineConfig recordingConfig(const std::shared_ptr<Recording>& recording, PictureDecoder decoder = {},
+                                    int maxSide = kMaxPictureSide) {
   EngineConfig config;
   config.decoder = std::move(decoder);
-  config.makeRenderer = [recording] { return std::make_unique<RecordingRenderer>(recording); };
+  config.makeRenderer = [recording, maxSide] {
+    return std::make_unique<RecordingRenderer>(recording, maxSide);
+  };
   return config;
 }
 

@@ -124,6 +124,45 @@ TEST(TextureLoading, LargestAllowedSideIsAccepted) {
   EXPECT_TRUE(recording->textures.begin()->second.mipmapped);
 }
 
+// A driver may take no texture wider than 2048: larger pictures go up shrunk to fit, keeping their shape,
+// each pixel the average of what it covers; smaller ones go up as they are.
+TEST(TextureLoading, PicturesLargerThanTheRendererTakesShrinkToFitKeepingTheirShape) {
+  struct Row {
+    int width;
+    int height;
+    int wantWidth;
+    int wantHeight;
+  };
+  for (const Row row : {Row{4096, 3072, 2048, 1536}, Row{1024, 768, 1024, 768}, Row{3000, 1000, 2048, 683},
+                        Row{1, 4096, 1, 2048}, Row{2048, 2048, 2048, 2048}}) {
+    SCOPED_TRACE(std::to_string(row.width) + "x" + std::to_string(row.height));
+    auto decoded = std::make_shared<const std::uint32_t*>(nullptr);
+    auto recording = std::make_shared<Recording>();
+    // Black and white columns: every shrunk pixel is their grey.
+    const auto decoder = [row, decoded](const std::string&, Picture& out) {
+      out = {row.width, row.height, std::vector<std::uint32_t>(pixelCount(row.width, row.height))};
+      for (std::size_t i = 0; i < out.pixels.size(); ++i) {
+        out.pixels[i] = (i % static_cast<std::size_t>(row.width)) % 2 == 0 ? 0xFF000000u : 0xFFFFFFFFu;
+      }
+      *decoded = out.pixels.data();
+      return true;
+    };
+    Engine engine(recordingConfig(recording, decoder, 2048));
+    engine.Graphics3D(1024, 768, 0, 0, 60);
+    showAndRender(engine, {engine.LoadTexture("big.png", 1)});
+    ASSERT_EQ(recording->textures.size(), 1u);
+    const testing::RecordedTexture& sent = recording->textures.begin()->second;
+    EXPECT_EQ(sent.picture.width, row.wantWidth);
+    EXPECT_EQ(sent.picture.height, row.wantHeight);
+    EXPECT_TRUE(sent.mipmapped);
+    if (row.wantWidth == row.width && row.wantHeight == row.height) {
+      EXPECT_EQ(sent.handedPixels, *decoded) << "a picture that fits went up copied";
+    } else if (row.width == 2 * row.wantWidth) {
+      EXPECT_THAT(sent.picture.pixels, ::testing::Each(0xFF808080u));
+    }
+  }
+}
+
 TEST(TextureLoading, BuffersReachTheRendererAtOncePicturesWhenFirstShown) {
   auto recording = std::make_shared<Recording>();
   Engine engine(recordingConfig(recording, FakeDecoder{}));

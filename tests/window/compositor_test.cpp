@@ -2,13 +2,21 @@
 // draws into one window on an Xvfb, where the test takes its shots and sends its input.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <thread>
+#include <utility>
 
 #include "desktop.h"
 #include "game_flow.h"
 #include "game_session.h"
 #include "menu_look.h"
+#include "temp_folder.h"
 
 namespace window_test {
 namespace {
@@ -57,6 +65,48 @@ INSTANTIATE_TEST_SUITE_P(
                     Compositor{"WaylandScale2",
                                {.width = 640, .height = 450, .scale = 2, .xwayland = false}}),
     [](const auto& instance) { return std::string(instance.param.name); });
+
+// Frames presented per second over `stretch`, as the preloaded counter in the game reports them.
+std::optional<double> framesPerSecond(const std::string& countFile, std::chrono::seconds stretch) {
+  const auto read = [&]() -> std::optional<std::pair<long long, long long>> {
+    std::ifstream in(countFile);
+    long long frames = 0;
+    long long nanoseconds = 0;
+    if (!(in >> frames >> nanoseconds)) return std::nullopt;
+    return std::pair{frames, nanoseconds};
+  };
+  const auto first = read();
+  std::this_thread::sleep_for(stretch);
+  const auto last = read();
+  if (!first || !last || last->second <= first->second) return std::nullopt;
+  return static_cast<double>(last->first - first->first) * 1e9 /
+         static_cast<double>(last->second - first->second);
+}
+
+// On Wayland SDL paces the swaps on the compositor's frame callbacks, and weston repaints its output at most
+// at its refresh (60 Hz): the game asks to wait for it, so the main menu draws no faster. With the wait
+// turned off it draws as fast as weston takes frames. Measured here: about 44 frames/s waiting, against
+// 100 to 115 with CIMERPAR_SWAP_INTERVAL=0.
+TEST(PacedFrames, FollowTheOutputsRefreshUnlessTheWaitIsTurnedOff) {
+  std::optional<double> rate[2];
+  for (const bool waits : {true, false}) {
+    SCOPED_TRACE(waits ? "waiting for the display" : "CIMERPAR_SWAP_INTERVAL=0");
+    TempFolder folder("cimerpar-frames");
+    const std::string countFile = (folder.path() / "frames").string();
+    GameLaunch launch;
+    launch.extraEnv = {"LD_PRELOAD=" CIMERPAR_FRAME_COUNTER, "CIMERPAR_FRAME_COUNT_FILE=" + countFile};
+    if (!waits) launch.extraEnv.push_back("CIMERPAR_SWAP_INTERVAL=0");
+    GameSession game(std::make_unique<WestonDesktop>(WestonSetup{}), launch);
+    Image menu;
+    ASSERT_TRUE(openMainMenu(game, menu));
+    rate[waits ? 0 : 1] = framesPerSecond(countFile, std::chrono::seconds(3));
+    ASSERT_TRUE(rate[waits ? 0 : 1].has_value()) << "the counter in the game reported nothing";
+    std::printf("main menu under weston, %s: %.1f frames/s\n", waits ? "waiting" : "not waiting",
+                *rate[waits ? 0 : 1]);
+  }
+  EXPECT_LT(*rate[0], 60.0 * 1.1) << "faster than the output's refresh";
+  EXPECT_GT(*rate[1], *rate[0] * 1.5) << "turning the wait off gained little";
+}
 
 }  // namespace
 }  // namespace window_test

@@ -38,7 +38,8 @@ class Desktop {
 // The game straight on an Xvfb, its window found by its title.
 class XvfbDesktop : public Desktop {
  public:
-  XvfbDesktop(int width, int height) : xvfb_(width, height) {}
+  XvfbDesktop(int width, int height, const std::vector<std::string>& options = {})
+      : xvfb_(width, height, options) {}
   const std::string& display() const override { return xvfb_.display(); }
   std::vector<std::string> gameEnv() const override;
   std::optional<Window> findView(XClient& x) const override { return x.findWindow("cimerpar"); }

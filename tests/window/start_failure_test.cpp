@@ -1,4 +1,6 @@
-// The built game where it cannot start: one line naming the cause, then status 1, without hanging.
+// The built game where it cannot start or an error escapes it: one line naming the cause, in a box where
+// there is a display, then status 1, without hanging.
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,10 +9,14 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "child_process.h"
 #include "game_session.h"
 #include "temp_folder.h"
+#include "x_client.h"
+#include "xvfb_server.h"
 
 namespace window_test {
 namespace {
@@ -22,12 +28,12 @@ std::string readText(const std::filesystem::path& file) {
   return text.str();
 }
 
-// The game's own lines; libraries underneath may add theirs.
+// The game's own lines but the one naming its OpenGL path; libraries underneath may add theirs.
 std::string ourLines(const std::string& output) {
   std::istringstream lines(output);
   std::string ours;
   for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("cimerpar:")) ours += line + "\n";
+    if (line.starts_with("cimerpar:") && !line.starts_with("cimerpar: OpenGL path ")) ours += line + "\n";
   }
   return ours;
 }
@@ -52,16 +58,85 @@ TEST(StartFailure, NoDisplayIsOneLineAndStatus1) {
   }
 }
 
-// Mesa told to offer no more than OpenGL 3.2: the window opens, its 3.3 core context cannot be made.
-TEST(StartFailure, NoGl33CoreContextIsOneLineAndStatus1) {
-  GameLaunch launch;
-  launch.extraEnv = {"MESA_GL_VERSION_OVERRIDE=3.2"};
-  GameSession game(1024, 768, launch);
-  const std::optional<int> status = game.waitExit(Seconds(30));
-  ASSERT_TRUE(status.has_value()) << "still running 30 s later";
+struct FailureRow {
+  const char* name;
+  std::vector<std::string> env;
+  const char* line;  // how the game's line starts
+};
+
+void PrintTo(const FailureRow& row, std::ostream* out) { *out << row.name; }
+
+class FailureOnADisplay : public testing::TestWithParam<FailureRow> {};
+
+// Where there is a display, a failure that ends the game shows in a message box as well: a player who
+// started the game from a desktop's menu sees no standard error.
+TEST_P(FailureOnADisplay, ShowsTheLineInABoxThenEndsWithStatus1) {
+  const FailureRow& row = GetParam();
+#ifndef CIMERPAR_TEST_HOOKS
+  if (std::string(row.name) == "AnEscapedException") GTEST_SKIP() << "built without CIMERPAR_TEST_HOOKS";
+#endif
+  TempFolder folder("cimerpar-failure");
+  const std::filesystem::path noVendors = folder.path() / "no-egl-vendors";
+  std::filesystem::create_directory(noVendors);
+  XvfbServer xvfb(1280, 1024, {"-extension", "GLX"});
+  std::vector<std::string> env{"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11",
+                               "WAYLAND_DISPLAY=", "LIBGL_ALWAYS_SOFTWARE=1"};
+  for (std::string entry : row.env) {
+    const std::string marker = "NO_VENDORS";
+    if (const auto at = entry.find(marker); at != std::string::npos)
+      entry.replace(at, marker.size(), noVendors);
+    env.push_back(entry);
+  }
+  const std::string log = (folder.path() / "game.log").string();
+  const pid_t game = startChild({.argv = {CIMERPAR_GAME},
+                                 .extraEnv = env,
+                                 .workingDir = folder.path().string(),
+                                 .logPath = log,
+                                 .keepFd = -1});
+
+  // The box is titled as the game's window is, and far smaller than the full-screen game.
+  XClient x(xvfb.display());
+  std::optional<Window> box;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!box && std::chrono::steady_clock::now() < until) {
+    if (const std::optional<Window> found = x.findWindow("cimerpar")) {
+      const std::optional<WindowPlace> place = x.place(*found);
+      if (place && place->width < 1000) box = found;
+    }
+    if (!box) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_TRUE(box.has_value()) << "no message box appeared; the game said:\n" << readText(log);
+  const std::string said = ourLines(readText(log));
+  EXPECT_TRUE(said.starts_with(row.line)) << said;
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+  EXPECT_EQ(waitChild(game, std::chrono::seconds(1)), std::nullopt) << "the game ended before the box closed";
+
+  // Return closes it, as the box's one button is its default.
+  std::optional<int> status;
+  for (int tries = 0; tries < 10 && !status; ++tries) {
+    x.focus(*box);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    x.pressKey(XK_Return);
+    x.releaseKey(XK_Return);
+    status = waitChild(game, std::chrono::seconds(2));
+  }
+  killChild(game);
+  ASSERT_TRUE(status.has_value()) << "Return did not close the box";
   EXPECT_EQ(*status, 1);
-  EXPECT_EQ(ourLines(game.output()), "cimerpar: the game's window got no OpenGL 3.3 core context\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FailureOnADisplay,
+    testing::Values(
+        // No GLX, and EGL finds no driver: SDL fails cleanly on every path.
+        FailureRow{
+            "NoOpenGlAtAll",
+            {"__EGL_VENDOR_LIBRARY_DIRS=NO_VENDORS"},
+            "cimerpar: the game's window could not be opened: gl33, gl21, es3, es2: GLX is not supported; "
+            "gl33, gl21, es3, es2 through EGL: Could not get EGL display"},
+        // Through the tests' hook, once the window is open and the renderer runs.
+        FailureRow{"AnEscapedException", {"CIMERPAR_TEST_THROW=a test's error"}, "cimerpar: a test's error"}),
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace window_test

@@ -17,13 +17,34 @@ namespace {
 // program.
 int ignoreXError(Display*, XErrorEvent*) { return 0; }
 
-std::optional<Window> search(Display* d, Window w, const std::string& title) {
+// The window's title: WM_NAME where it is a plain string, else _NET_WM_NAME (SDL's message box sets both
+// as UTF-8, which XFetchName does not read).
+std::optional<std::string> titleOf(Display* d, Window w) {
   char* name = nullptr;
   if (XFetchName(d, w, &name) != 0 && name != nullptr) {
-    const bool match = title == name;
+    std::string title(name);
     XFree(name);
+    return title;
+  }
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
+                         XInternAtom(d, "UTF8_STRING", False), &type, &format, &count, &after,
+                         &data) != Success ||
+      data == nullptr) {
+    return std::nullopt;
+  }
+  std::string title(reinterpret_cast<const char*>(data), count);
+  XFree(data);
+  return format == 8 ? std::optional<std::string>(title) : std::nullopt;
+}
+
+std::optional<Window> search(Display* d, Window w, const std::string& title) {
+  if (titleOf(d, w) == title) {
     XWindowAttributes a;
-    if (match && XGetWindowAttributes(d, w, &a) != 0 && a.map_state == IsViewable) return w;
+    if (XGetWindowAttributes(d, w, &a) != 0 && a.map_state == IsViewable) return w;
   }
   Window root = 0, parent = 0;
   Window* children = nullptr;

@@ -38,9 +38,19 @@ XServer::~XServer() {
   stopChild(pid_, SIGTERM);
 }
 
-XvfbServer::XvfbServer(int width, int height)
-    : XServer({"/usr/bin/Xvfb", "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24",
-               "-noreset", "-nolisten", "tcp"},
-              "") {}
+namespace {
+
+std::vector<std::string> xvfbCommand(int width, int height, const std::vector<std::string>& options) {
+  std::vector<std::string> argv{
+      "/usr/bin/Xvfb", "-screen",   "0",  std::to_string(width) + "x" + std::to_string(height) + "x24",
+      "-noreset",      "-nolisten", "tcp"};
+  argv.insert(argv.end(), options.begin(), options.end());
+  return argv;
+}
+
+}  // namespace
+
+XvfbServer::XvfbServer(int width, int height, const std::vector<std::string>& options)
+    : XServer(xvfbCommand(width, height, options), "") {}
 
 }  // namespace window_test

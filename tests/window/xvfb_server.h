@@ -28,7 +28,8 @@ class XServer {
 class XvfbServer : public XServer {
  public:
   // A width x height x 24 screen; -noreset, so the server does not reset between our clients and the game's.
-  XvfbServer(int width, int height);
+  // `options` go on Xvfb's command line too (such as "-extension", "GLX" for a server without GLX).
+  XvfbServer(int width, int height, const std::vector<std::string>& options = {});
 };
 
 }  // namespace window_test

@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -91,26 +93,31 @@ SDL_Window* createWindow(const std::string& title, PixelSize picture, bool fullS
   return window;
 }
 
-// What each try was answered, in one line: tries answered alike share their answer.
+// What each try was answered, in one line: tries answered alike on the same interface share their answer,
+// as "gl33, gl21 through EGL: reason".
 class Answers {
  public:
   void add(const GlRequest& request, const std::string& answer) {
-    if (!entries_.empty() && entries_.back().answer == answer) {
-      entries_.back().asked += ", " + describe(request);
-    } else {
-      entries_.push_back({describe(request), answer});
+    if (entries_.empty() || entries_.back().answer != answer ||
+        entries_.back().throughEgl != request.throughEgl) {
+      entries_.push_back({{}, request.throughEgl, answer});
     }
+    Entry& entry = entries_.back();
+    entry.paths += std::string(entry.paths.empty() ? "" : ", ") + std::string(glPathName(request.path));
   }
   std::string line() const {
     std::string text;
-    for (const Entry& entry : entries_)
-      text += (text.empty() ? "" : "; ") + entry.asked + ": " + entry.answer;
+    for (const Entry& entry : entries_) {
+      text += (text.empty() ? "" : "; ") + entry.paths + (entry.throughEgl ? " through EGL" : "") + ": " +
+              entry.answer;
+    }
     return text;
   }
 
  private:
   struct Entry {
-    std::string asked;
+    std::string paths;
+    bool throughEgl = false;
     std::string answer;
   };
   std::vector<Entry> entries_;

@@ -1,0 +1,147 @@
+// The game on every kind of OpenGL it can meet: each path draws the default path's picture, deals and ends.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "desktop.h"
+#include "game_flow.h"
+#include "game_session.h"
+#include "status_strip_reader.h"
+
+namespace window_test {
+namespace {
+
+struct GraphicsRow {
+  const char* name;
+  std::vector<std::string> env;  // CIMERPAR_GL=auto where nothing is forced: the game then names its path
+  std::vector<std::string> xvfbOptions;
+  const char* path;     // as the game names the path it drew with
+  const char* version;  // how GL_VERSION starts
+  bool mipmapsOnlyOnSquarePowersOfTwo = false;
+};
+
+// The title's picture is 1024x154 and shows about a third as wide: where only pictures whose sides are
+// powers of two get mipmaps (ES 2.0), it is sampled from its full size and may differ.
+constexpr Box kTitlePicture{340, 100, 346, 56};
+
+void PrintTo(const GraphicsRow& row, std::ostream* out) { *out << row.name; }
+
+// The largest difference of any channel at any pixel outside `skip`, and how many pixels differ by more
+// than 3 levels.
+struct Difference {
+  int largest = 0;
+  long beyond3 = 0;
+  Box around;  // the pixels that differ by more than 3
+};
+
+std::ostream& operator<<(std::ostream& out, const Difference& d) {
+  return out << d.beyond3 << " pixels differ by more than 3 levels, up to " << d.largest << ", within x "
+             << d.around.x << ", y " << d.around.y << ", " << d.around.w << "x" << d.around.h;
+}
+
+Difference differenceOf(const Image& a, const Image& b, std::optional<Box> skip = std::nullopt) {
+  Difference d;
+  for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+    for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+      if (skip && x >= skip->x && x < skip->x + skip->w && y >= skip->y && y < skip->y + skip->h) continue;
+      const Rgb p = a.at(x, y);
+      const Rgb q = b.at(x, y);
+      const int most = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+      d.largest = std::max(d.largest, most);
+      if (most <= 3) continue;
+      d.around = d.beyond3++ == 0 ? Box{x, y, 1, 1} : unite(d.around, Box{x, y, 1, 1});
+    }
+  }
+  return d;
+}
+
+// The default path's main menu and dealt board, shot once for every row.
+struct Reference {
+  Image menu;
+  Image board;
+  std::optional<Box> strip;  // the seconds tick there
+};
+
+const Reference& defaultPicture() {
+  static Reference reference = [] {
+    Reference r;
+    GameSession game(1024, 768);
+    EXPECT_TRUE(openMainMenu(game, r.menu));
+    EXPECT_TRUE(startDeals(game));
+    r.board = game.shot();
+    r.strip = findStrip(r.board);
+    if (r.strip) *r.strip = {r.strip->x - 4, r.strip->y - 4, r.strip->w + 8, r.strip->h + 8};
+    return r;
+  }();
+  return reference;
+}
+
+class GraphicsPaths : public testing::TestWithParam<GraphicsRow> {};
+
+TEST_P(GraphicsPaths, DrawTheDefaultPictureDealAndEndWithK) {
+  const GraphicsRow& row = GetParam();
+  const Reference& reference = defaultPicture();
+  ASSERT_FALSE(reference.menu.empty());
+  GameLaunch launch;
+  launch.extraEnv = row.env;
+  GameSession game(std::make_unique<XvfbDesktop>(1024, 768, row.xvfbOptions), launch);
+  Image menu;
+  ASSERT_TRUE(openMainMenu(game, menu));
+  const std::string said = std::string("cimerpar: OpenGL path ") + row.path + ": " + row.version;
+  EXPECT_NE(game.output().find(said), std::string::npos) << "wanted \"" << said << "\" in:\n"
+                                                         << game.output();
+
+  const std::optional<Box> mayDiffer =
+      row.mipmapsOnlyOnSquarePowersOfTwo ? std::optional<Box>(kTitlePicture) : std::nullopt;
+  const Difference onMenu = differenceOf(menu, reference.menu, mayDiffer);
+  EXPECT_LE(onMenu.largest, 3) << "main menu: " << onMenu << "; " << game.save(menu, "main-menu")
+                               << " against " << game.save(reference.menu, "default-main-menu");
+
+  ASSERT_TRUE(startDeals(game));
+  const Image board = game.shot();
+  const Difference onBoard = differenceOf(board, reference.board, reference.strip);
+  EXPECT_LE(onBoard.largest, 3) << "dealt board: " << onBoard << "; " << game.save(board, "dealt-board")
+                                << " against " << game.save(reference.board, "default-dealt-board");
+
+  ASSERT_TRUE(leaveForMainMenu(game, menu));
+  const std::optional<int> status = holdKUntilExit(game);
+  ASSERT_TRUE(status.has_value()) << "the game still runs 30 s after K went down in the main menu";
+  EXPECT_EQ(*status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GraphicsPaths,
+    testing::Values(
+        GraphicsRow{"Default", {"CIMERPAR_GL=auto"}, {}, "gl33", "4."},
+        GraphicsRow{"Gl21Forced",
+                    {"CIMERPAR_GL=gl21", "MESA_GL_VERSION_OVERRIDE=2.1", "MESA_GLSL_VERSION_OVERRIDE=120"},
+                    {},
+                    "gl21",
+                    "2.1 "},
+        // The Raspberry Pi 4 and 5 level, reached by falling back alone.
+        GraphicsRow{"Gl31ByFallback",
+                    {"CIMERPAR_GL=auto", "MESA_GL_VERSION_OVERRIDE=3.1", "MESA_GLSL_VERSION_OVERRIDE=140"},
+                    {},
+                    "gl21",
+                    "3.1 "},
+        GraphicsRow{
+            "Es30Forced", {"CIMERPAR_GL=es3", "MESA_GLES_VERSION_OVERRIDE=3.0"}, {}, "es3", "OpenGL ES 3.0 "},
+        GraphicsRow{"Es20Forced",
+                    {"CIMERPAR_GL=es2", "MESA_GLES_VERSION_OVERRIDE=2.0"},
+                    {},
+                    "es2",
+                    "OpenGL ES 2.0 ",
+                    true},
+        GraphicsRow{
+            "XServerWithoutGlx", {"CIMERPAR_GL=auto"}, {"-extension", "GLX"}, "gl33 through EGL", "4."}),
+    [](const auto& instance) { return std::string(instance.param.name); });
+
+}  // namespace
+}  // namespace window_test
