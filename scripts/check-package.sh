@@ -39,7 +39,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Description | wc -l)" -ge 2 ] || fail "no long description"
 depends="$(field Depends)"
 depended="$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")"
-for needed in libgl1 libgl1-mesa-dri libsdl2-2.0-0 libepoxy0 libpng16-16 libc6 libstdc++6; do
+for needed in libgl1 libegl1 libgles2 libgl1-mesa-dri libsdl2-2.0-0 libepoxy0 libpng16-16 libc6 libstdc++6; do
   grep -qxF "$needed" <<<"$depended" || fail "Depends lacks $needed: $depends"
 done
 
