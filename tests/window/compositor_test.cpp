@@ -85,8 +85,8 @@ std::optional<double> framesPerSecond(const std::string& countFile, std::chrono:
 
 // On Wayland SDL paces the swaps on the compositor's frame callbacks, and weston repaints its output at most
 // at its refresh (60 Hz): the game asks to wait for it, so the main menu draws no faster. With the wait
-// turned off it draws as fast as weston takes frames. Measured here: about 44 frames/s waiting, against
-// 100 to 115 with CIMERPAR_SWAP_INTERVAL=0.
+// turned off it draws as fast as weston takes frames. Measured here on a 400x300 output, with other builds
+// loading the machine: 46 frames/s waiting, against 324 with CIMERPAR_SWAP_INTERVAL=0.
 TEST(PacedFrames, FollowTheOutputsRefreshUnlessTheWaitIsTurnedOff) {
   std::optional<double> rate[2];
   for (const bool waits : {true, false}) {
@@ -96,7 +96,8 @@ TEST(PacedFrames, FollowTheOutputsRefreshUnlessTheWaitIsTurnedOff) {
     GameLaunch launch;
     launch.extraEnv = {"LD_PRELOAD=" CIMERPAR_FRAME_COUNTER, "CIMERPAR_FRAME_COUNT_FILE=" + countFile};
     if (!waits) launch.extraEnv.push_back("CIMERPAR_SWAP_INTERVAL=0");
-    GameSession game(std::make_unique<WestonDesktop>(WestonSetup{}), launch);
+    // A small output, so that drawing costs little and an unpaced game runs far ahead of the refresh.
+    GameSession game(std::make_unique<WestonDesktop>(WestonSetup{.width = 400, .height = 300}), launch);
     Image menu;
     ASSERT_TRUE(openMainMenu(game, menu));
     rate[waits ? 0 : 1] = framesPerSecond(countFile, std::chrono::seconds(3));
@@ -105,7 +106,7 @@ TEST(PacedFrames, FollowTheOutputsRefreshUnlessTheWaitIsTurnedOff) {
                 *rate[waits ? 0 : 1]);
   }
   EXPECT_LT(*rate[0], 60.0 * 1.1) << "faster than the output's refresh";
-  EXPECT_GT(*rate[1], *rate[0] * 1.5) << "turning the wait off gained little";
+  EXPECT_GT(*rate[1], *rate[0] * 2) << "turning the wait off gained little";
 }
 
 }  // namespace
