@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "child_process.h"
+#include "windows_shortcut.h"
 #include "wine_game.h"
 #include "wine_registry.h"
-#include "windows_shortcut.h"
 
 namespace window_test {
 namespace {
@@ -76,7 +76,8 @@ std::vector<std::string> gameKeys() {
   for (const char* file : {"system.reg", "user.reg"}) {
     for (const auto& [key, values] : readWineRegistry(prefix() / file)) {
       std::string lower = key;
-      std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+      std::transform(lower.begin(), lower.end(), lower.begin(),
+                     [](unsigned char c) { return std::tolower(c); });
       if (lower.find("cimerpar") != std::string::npos) found.push_back(std::string(file) + ": " + key);
     }
   }
@@ -99,7 +100,8 @@ class WindowsInstaller : public WindowsBuild {
   void SetUp() override {
     WindowsBuild::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    if (windowsInstaller() == nullptr) GTEST_SKIP() << "no installer given: scripts/windows.sh --test runs this";
+    if (windowsInstaller() == nullptr)
+      GTEST_SKIP() << "no installer given: scripts/windows.sh --test runs this";
     ASSERT_FALSE(fs::exists(onDriveC(kFolder))) << "the Wine prefix is not fresh: the game is in it already";
   }
 };
@@ -118,7 +120,8 @@ std::set<std::string> expectInstalledAsTheZip() {
   for (const std::string& file : fromZip) {
     EXPECT_TRUE(bytesOf(folder / file) == bytesOf(unpacked / file)) << file << " differs from the zip's";
   }
-  EXPECT_FALSE(fs::exists(prefix() / "drive_c/Program Files (x86)" / kName)) << "installed as a 32-bit program";
+  EXPECT_FALSE(fs::exists(prefix() / "drive_c/Program Files (x86)" / kName))
+      << "installed as a 32-bit program";
   return installed;
 }
 
@@ -144,7 +147,8 @@ std::optional<Shortcut> expectStartMenuEntry() {
   EXPECT_EQ(shortcut->iconIndex, 0);
   // The program's only icon holds the game's 256-pixel icon as it is.
   const std::string icon = bytesOf(fs::path(CIMERPAR_SOURCE_DIR) / "assets" / "cimerpar.png");
-  EXPECT_NE(bytesOf(onDriveC(kGame)).find(icon), std::string::npos) << "the program carries no icon of the game";
+  EXPECT_NE(bytesOf(onDriveC(kGame)).find(icon), std::string::npos)
+      << "the program carries no icon of the game";
   return shortcut;
 }
 

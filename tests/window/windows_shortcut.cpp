@@ -26,7 +26,9 @@ constexpr std::uint32_t kHasLocalBasePath = 0x1;  // in the link information's o
 class Reader {
  public:
   explicit Reader(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
-  bool has(std::size_t at, std::size_t count) const { return at <= bytes_.size() && count <= bytes_.size() - at; }
+  bool has(std::size_t at, std::size_t count) const {
+    return at <= bytes_.size() && count <= bytes_.size() - at;
+  }
   std::uint32_t number(std::size_t at, std::size_t width) const {
     std::uint32_t value = 0;
     for (std::size_t i = width; i-- > 0;) value = (value << 8) | bytes_[at + i];
@@ -75,6 +77,8 @@ std::optional<Shortcut> readShortcut(const std::filesystem::path& file) {
     std::string text;
     for (std::size_t i = 0; i < units; ++i) appendUtf8(text, lnk.number(at + 2 * i, 2));
     at += 2 * units;
+    // Wine counts the terminating zero as well; Windows does not write one.
+    while (!text.empty() && text.back() == '\0') text.pop_back();
     if (part == kHasWorkingDir) shortcut.workingDir = text;
     if (part == kHasIconLocation) shortcut.iconFile = text;
   }

@@ -1,4 +1,4 @@
-// Reading the registry files of a Wine prefix (system.reg, user.reg), which Wine's server writes when it ends.
+// Reading the registry files of a Wine prefix (system.reg, user.reg), which its server writes as it ends.
 #pragma once
 
 #include <filesystem>
