@@ -57,10 +57,10 @@ set(CPACK_NSIS_CREATE_ICONS_EXTRA
     "CreateShortCut '$SMPROGRAMS\\$STARTMENU_FOLDER\\Címerpárosító.lnk' '$INSTDIR\\cimerpar.exe' '' '$INSTDIR\\cimerpar.exe' 0")
 set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\$MUI_TEMP\\Címerpárosító.lnk'")
 
-# CMake's own installer script, changed: a 64-bit installer, Unicode for the accented names; the 64-bit registry
-# view from the start of both the installer and the uninstaller, so that the uninstall entry lands where Windows
-# looks for a program in the 64-bit Program Files (CPack's script leaves a 32-bit installer in the 32-bit view);
-# and the uninstaller takes away the vendor's key too once it is empty.
+# CMake's own installer script, changed: the 64-bit Unicode stub (Unicode for the accented names); SetRegView 64
+# at the start of the installer and the uninstaller, of which CPack's script says nothing, so that the uninstall
+# entry is in the view Windows lists 64-bit programs from whichever stub runs; and the vendor's key removed too
+# once the uninstaller has emptied it.
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in nsis_template)
 function(cimerpar_nsis_change from to)
   string(FIND "${nsis_template}" "${from}" at)
