@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Shows that the .deb and the Windows zip are reproducible: made by scripts/package.sh and scripts/windows.sh,
-# then built again in a second folder (build/reproduce/...), later, they are the same bytes. On a difference it
-# lists what differs inside. The folders are kept, so later runs rebuild only what changed, and pack again.
+# Shows that the .deb and the Windows installer and zip are reproducible: made by scripts/package.sh and
+# scripts/windows.sh, then built again in a second folder (build/reproduce/...), later, they are the same bytes.
+# On a difference it lists what differs inside. The folders are kept, so later runs rebuild only what changed,
+# and pack again.
 #
-#   scripts/check-reproducible.sh [deb] [zip]     default: deb
+#   scripts/check-reproducible.sh [deb] [windows]     default: deb
 set -euo pipefail
 umask 022  # as scripts/package.sh packs
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -35,6 +36,11 @@ explain_zip() {
   diff <(zipinfo -l --h-t "$1") <(zipinfo -l --h-t "$2") || true
   diff <(unzip -v "$1" | sed '1,3d') <(unzip -v "$2" | sed '1,3d') || true
 }
+# The installer's data is one compressed block: where the bytes differ is what can be told.
+explain_installer() {
+  echo "$(cmp -l "$1" "$2" | wc -l) bytes differ; the first (offset, octal values):"
+  cmp -l "$1" "$2" | head -n 10 || true
+}
 
 # Compares archive $2 with the first one, $1, by $3 (explain_deb or explain_zip) on a difference.
 compare() {
@@ -58,16 +64,19 @@ for kind in "$@"; do
       cmake --build "$again" -j"$jobs" --target package >/dev/null
       compare "$first" "$again/$(basename "$first")" explain_deb
       ;;
-    zip)
+    windows)
       "$root/scripts/windows.sh" >/dev/null
       first="$(ls "$root"/build/windows/cimerpar-*-windows-x86_64.zip)"
+      first_installer="$(ls "$root"/build/windows/cimerpar-*-windows-x86_64-setup.exe)"
       again="$root/build/reproduce/windows"
-      # As scripts/windows.sh builds and packs it, in another folder, with the libraries already built.
+      # As scripts/windows.sh builds and packs them, in another folder, with the libraries already built.
       (cd "$root" && cmake --preset windows -B "$again" >/dev/null)
       nice -n 5 cmake --build "$again" -j"$jobs" --target cimerpar >/dev/null
       "$root/scripts/windows-zip.sh" "$again" >/dev/null
+      "$root/scripts/windows-installer.sh" "$again" >/dev/null
       compare "$first" "$again/$(basename "$first")" explain_zip
+      compare "$first_installer" "$again/$(basename "$first_installer")" explain_installer
       ;;
-    *) fail "usage: $0 [deb] [zip]" ;;
+    *) fail "usage: $0 [deb] [windows]" ;;
   esac
 done

@@ -3,8 +3,9 @@
 # runs clang-tidy over the game's sources and runs every test: once plain (real-window tests included), once
 # more under AddressSanitizer and UndefinedBehaviorSanitizer; fuzzes picture decoding briefly; then builds
 # the Debian package as scripts/package.sh does and checks it, installed and removed again, and that a second
-# build of it gives the same bytes; then builds the Windows zip and tests it under Wine (scripts/windows.sh
-# --test) unless CIMERPAR_SKIP_WINDOWS=1. Each purpose has a build folder of its own (CMakePresets.json).
+# build of it gives the same bytes; then builds the Windows installer and zip and tests them under Wine
+# (scripts/windows.sh --test), and that a second build of them gives the same bytes, unless
+# CIMERPAR_SKIP_WINDOWS=1. Each purpose has a build folder of its own (CMakePresets.json).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -37,6 +38,6 @@ ctest --preset sanitize -j"$jobs"
 
 if [ "${CIMERPAR_SKIP_WINDOWS:-0}" != 1 ]; then
   "$root/scripts/windows.sh" --test
-  "$root/scripts/check-reproducible.sh" zip
+  "$root/scripts/check-reproducible.sh" windows
 fi
 echo "All tests passed."

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Packs the Windows zip from a built windows-preset folder (default: build/windows) into that folder, and
-# checks that the program imports no DLL but Windows' own. The same commit gives the same bytes from any
-# folder at any time: every file takes SOURCE_DATE_EPOCH's time (scripts/source-date-epoch.sh), the same
-# mode, and its place in name order.
+# Packs the Windows zip from a built windows-preset folder (default: build/windows) into that folder: the
+# install tree the installer holds too (packaging/windows.cmake), put in a stage by cmake --install. Checks
+# that the program imports no DLL but Windows' own. The same commit gives the same bytes from any folder at
+# any time: every file takes SOURCE_DATE_EPOCH's time (scripts/source-date-epoch.sh), the same mode, and its
+# place in name order.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build/windows}" && pwd)"
@@ -13,31 +14,14 @@ fail() {
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 
 version="$(cached CMAKE_PROJECT_VERSION)"
-libraries="$(cached CIMERPAR_WINDOWS_PREFIX)"
-[ -n "$version" ] && [ -n "$libraries" ] || fail "$build is no configured windows-preset folder"
+[ -n "$version" ] || fail "$build is no configured windows-preset folder"
 [ -f "$build/cimerpar.exe" ] || fail "no $build/cimerpar.exe; build it first"
 name="cimerpar-$version-windows-x86_64"
 stage="$build/zip-stage"
 epoch="$("$root/scripts/source-date-epoch.sh")"
 rm -rf "$stage" "$build"/cimerpar-*-windows-x86_64.zip
-mkdir -p "$stage/assets" "$stage/licenses"
 # strip writes a time into the program's header: SOURCE_DATE_EPOCH's, when it is set.
-SOURCE_DATE_EPOCH="$epoch" x86_64-w64-mingw32-strip -o "$stage/cimerpar.exe" "$build/cimerpar.exe"
-# Beside the program, as in the Linux build folder: the game finds them from any working folder.
-cp -r "$root/assets/cimerek" "$root/assets/hatterek" "$root/assets/vegyeskepek" "$stage/assets/"
-# Notepad reads UTF-8 by its byte-order mark and wants CR LF line ends.
-{ printf '\xef\xbb\xbf'; sed 's/$/\r/' "$root/packaging/windows-readme.txt"; } >"$stage/README.txt"
-# The game's own licence, and the libraries linked into the program, each with the notice its licence asks to
-# ship along: those built from source kept theirs in the prefix (scripts/windows-libraries.sh).
-cp "$root/LICENSE" "$stage/licenses/cimerpar.txt"
-for library in SDL2 libpng libepoxy; do
-  cp "$libraries/licenses/$library.txt" "$stage/licenses/" || fail "no licence of $library in $libraries/licenses"
-done
-cp /usr/share/doc/libglm-dev/copyright "$stage/licenses/GLM.txt"
-cp /usr/share/doc/libz-mingw-w64-dev/copyright "$stage/licenses/zlib.txt"
-cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/mingw-w64.txt"
-cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime.txt"
-for f in "$stage"/licenses/*.txt; do sed -i 's/\r*$/\r/' "$f"; done
+SOURCE_DATE_EPOCH="$epoch" cmake --install "$build" --prefix "$stage" --strip >/dev/null
 
 # What zip records besides the bytes: each file's time (local time, hence UTC here), its mode, and the order
 # it is given the files in; -X leaves out the owner and the extra time fields.

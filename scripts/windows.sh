@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds the Windows zip with MinGW-w64 from Debian's packages alone (the windows preset); with --test also runs
-# the tests under Wine.
+# Builds the Windows installer and zip with MinGW-w64 and NSIS from Debian's packages alone (the windows
+# preset); with --test also runs the tests under Wine.
 #
-#   scripts/windows.sh           build/windows/cimerpar-VERSION-windows-x86_64.zip
-#   scripts/windows.sh --test    the same, then the unit and headless game tests and a real-window smoke test
+#   scripts/windows.sh           build/windows/cimerpar-VERSION-windows-x86_64-setup.exe and
+#                                build/windows/cimerpar-VERSION-windows-x86_64.zip
+#   scripts/windows.sh --test    the same, then the unit and headless game tests, a real-window smoke test of
+#                                the zip, and the installer's install, game and uninstall
 #
 # The libraries are built once into build/windows-libraries (scripts/windows-libraries.sh) and reused.
 set -euo pipefail
@@ -36,6 +38,9 @@ else
 fi
 say "built the game in $((SECONDS - t)) s"
 "$root/scripts/windows-zip.sh" "$build"
+t=$SECONDS
+"$root/scripts/windows-installer.sh" "$build"
+say "made the installer in $((SECONDS - t)) s"
 
 ((run_tests)) || exit 0
 
@@ -82,4 +87,18 @@ unzip -q "$build"/cimerpar-*-windows-x86_64.zip -d "$unpacked"
 say "real-window smoke test of the unpacked zip under Wine"
 CIMERPAR_WINDOWS_GAME="$unpacked/cimerpar.exe" "$root/build/test/tests/window_tests" --gtest_filter='WindowsBuild.*'
 say "smoke test took $((SECONDS - t)) s"
+
+# The installer in a fresh prefix of its own: nothing of an earlier run is there, and the zip's prefix stays
+# as it was. Removed again once the test has passed.
+t=$SECONDS
+installer_prefix="$build/wine-installer-prefix"
+rm -rf "$installer_prefix"
+logged wineboot-installer env -u DISPLAY WINEPREFIX="$installer_prefix" wineboot -i
+WINEPREFIX="$installer_prefix" wineserver -w
+say "installer test: silent install, the game from its Start-menu entry, silent uninstall"
+WINEPREFIX="$installer_prefix" CIMERPAR_WINDOWS_GAME="$unpacked/cimerpar.exe" \
+  CIMERPAR_WINDOWS_INSTALLER="$(ls "$build"/cimerpar-*-windows-x86_64-setup.exe)" \
+  "$root/build/test/tests/window_tests" --gtest_filter='WindowsInstaller.*'
+rm -rf "$installer_prefix"
+say "installer test took $((SECONDS - t)) s"
 say "Windows build and tests passed"
