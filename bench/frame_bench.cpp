@@ -122,12 +122,22 @@ int main(int argc, char** argv) {
       services.flipFrame();
     });
   }
-  const double gameFps = busiestGameFps();
-  // The paths with the fewest features, forced, so their own code runs whatever the driver lists.
-  const double gl21Fps = busiestGameFps({"OpenGL 2.1", platform::GlPath::Gl21});
-  const double es2Fps = busiestGameFps({"OpenGL ES 2.0", platform::GlPath::Es20});
+  // The default path against the paths with the fewest features, forced so their own code runs whatever
+  // the driver lists; in interleaved rounds, since a shared machine's speed drifts.
+  const GraphicsPath paths[] = {
+      kDefaultPath, {"OpenGL 2.1", platform::GlPath::Gl21}, {"OpenGL ES 2.0", platform::GlPath::Es20}};
+  std::vector<double> rates[3];
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t p = 0; p < 3; ++p) rates[p].push_back(busiestGameFps(paths[p]));
+  }
+  for (std::vector<double>& r : rates) std::sort(r.begin(), r.end());
+  const double gameFps = rates[0][1];
+  const double gl21Fps = rates[1][1];
+  const double es2Fps = rates[2][1];
 
-  std::printf("frames per second (median of 7 stretches of 200 frames)\n");
+  std::printf(
+      "frames per second (median of 7 stretches of 200 frames; the busiest screen's paths: median of 3\n"
+      "interleaved rounds)\n");
   std::printf("  empty frame (clear + swap)      %8.1f\n", emptyFps);
   std::printf("  backdrop alone                  %8.1f\n", backdropFps);
   std::printf("  busiest game screen             %8.1f\n", gameFps);
