@@ -52,10 +52,10 @@ double busiestGameFps() {
   // Five cards keep turning: a click starts one whenever fewer than five are on the move.
   return framesPerSecond([&] {
     int turning = 0;
-    for (std::size_t i = 0; i < g.cardCount; ++i) turning += g.cards[i].turnState == kTurning;
+    for (std::size_t i = 0; i < g.cardCount; ++i) turning += g.cards[i].turnState == TurnState::Turning;
     for (std::size_t i = 0; i < g.cardCount && turning < 5; ++i) {
-      if (g.cards[i].turnState == kIdle) {
-        g.cards[i].turnState = kTurning;
+      if (g.cards[i].turnState == TurnState::Idle) {
+        g.cards[i].turnState = TurnState::Turning;
         ++turning;
       }
     }
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   {
     auto backend = platform::makeSdlBackend("cimerpar");
     platform::Platform services(*backend);
-    services.openScreen(kPictureWidth, kPictureHeight, 32, 1, 3, 0);
+    services.openScreen(kPictureWidth, kPictureHeight, 32, 1, platform::kFullScreen | platform::kOpenGL, 0);
     engine::Engine engine({engine::decodeFromFile, test_support::assetsFolder(), engine::makeGlRenderer,
                            [&services] { return displayAreaOf(services.pictureFit()); }});
     engine.Graphics3D(kPictureWidth, kPictureHeight, 0, 0, 60);

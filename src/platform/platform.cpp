@@ -28,28 +28,21 @@ Platform::~Platform() {
 
 int Platform::openScreen(int width, int height, int /*depth*/, int /*pages*/, int flags,
                          int /*refreshRate*/) {
-  screenStatus_ = backend_.openWindow(width, height, (flags & 1) != 0, (flags & 2) != 0);
+  screenStatus_ = backend_.openWindow(width, height, (flags & kFullScreen) != 0, (flags & kOpenGL) != 0);
   windowOpen_ = screenStatus_ == kScreenOpen;
   picture_ = {width, height};
   if (windowOpen_) refit();
   return screenStatus_;
 }
 
-int Platform::readMouse(int& x, int& y, int& wheel, int& buttons) const {
-  if (!input_.focus || !input_.inside) {
-    x = y = wheel = buttons = -1;
-    return 0;
-  }
-  x = input_.x;
-  y = input_.y;
-  wheel = input_.wheel;
-  buttons = input_.buttons;
-  return 0;
+MouseReading Platform::readMouse() const {
+  if (!input_.focus || !input_.inside) return {};
+  return {input_.x, input_.y, input_.wheel, input_.buttons};
 }
 
-int Platform::keyDown(int scancode) const {
-  if (!windowOpen_ || scancode < 0 || scancode >= kKeyCount) return 0;
-  return input_.keys[static_cast<std::size_t>(scancode)] ? -1 : 0;
+bool Platform::keyDown(int scancode) const {
+  if (!windowOpen_ || scancode < 0 || scancode >= kKeyCount) return false;
+  return input_.keys[static_cast<std::size_t>(scancode)];
 }
 
 double Platform::clockSeconds() { return backend_.clockSeconds(); }

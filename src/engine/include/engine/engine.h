@@ -34,6 +34,13 @@ inline constexpr int kMaxPictureSide = 4096;
 // The decoder a program gives the engine: BMP and PNG files, sides up to kMaxPictureSide.
 bool decodeFromFile(const std::string& path, Picture& out);
 
+// LoadTexture's flag for a colour picture, the only kind the game loads.
+inline constexpr int kTextureColour = 1;
+// EntityPickMode's mode that picks by the entity's polygons, and its flag that the entity hides what lies
+// behind it from a pick.
+inline constexpr int kPickPolygon = 2;
+inline constexpr int kPickObscures = 1;
+
 class Renderer;
 
 // Makes the renderer Graphics3D starts; the OpenGL one is engine::makeGlRenderer (engine_gl/gl_renderer.h).

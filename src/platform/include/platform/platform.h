@@ -19,6 +19,20 @@ namespace platform {
 // A software image of 0xAARRGGBB words; handle 0 is none.
 using ImageHandle = std::uint32_t;
 
+// openScreen's flags.
+inline constexpr int kFullScreen = 1;
+inline constexpr int kOpenGL = 2;
+
+// The mouse as readMouse gives it: every field -1 while the pointer is off the picture or the window has no
+// focus, since the click rule tests x from 1 to 1023.
+struct MouseReading {
+  int x = -1;  // picture pixels
+  int y = -1;
+  int wheel = -1;
+  int buttons = -1;
+  bool operator==(const MouseReading&) const = default;
+};
+
 class Platform {
  public:
   explicit Platform(Backend& backend);
@@ -26,8 +40,8 @@ class Platform {
   ~Platform();
 
   int openScreen(int width, int height, int depth, int pages, int flags, int refreshRate);
-  int readMouse(int& x, int& y, int& wheel, int& buttons) const;
-  int keyDown(int scancode) const;
+  MouseReading readMouse() const;
+  bool keyDown(int scancode) const;
   double clockSeconds();
   void seedRandom();
   double randomUnit();
