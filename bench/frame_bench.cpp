@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine_gl/gl_renderer.h"
 #include "game/picture_size.h"
+#include "picture_files/picture_file.h"
 #include "platform_sdl/sdl_backend.h"
 #include "shell/display_area.h"
 #include "shell/frame_loop.h"
@@ -44,7 +45,7 @@ double framesPerSecond(const std::function<void()>& frame) {
 double busiestGameFps() {
   auto backend = platform::makeSdlBackend("cimerpar");
   platform::Platform services(*backend);
-  engine::Engine engine({engine::decodeFromFile, test_support::assetsFolder(), engine::makeGlRenderer,
+  engine::Engine engine({picture::decodeFromFile, test_support::assetsFolder(), engine::makeGlRenderer,
                          [&services] { return displayAreaOf(services.pictureFit()); }});
   Game g(engine, services);
   startUp(g);
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     auto backend = platform::makeSdlBackend("cimerpar");
     platform::Platform services(*backend);
     services.openScreen(kPictureWidth, kPictureHeight, 32, 1, platform::kFullScreen | platform::kOpenGL, 0);
-    engine::Engine engine({engine::decodeFromFile, test_support::assetsFolder(), engine::makeGlRenderer,
+    engine::Engine engine({picture::decodeFromFile, test_support::assetsFolder(), engine::makeGlRenderer,
                            [&services] { return displayAreaOf(services.pictureFit()); }});
     engine.Graphics3D(kPictureWidth, kPictureHeight, 0, 0, 60);
     const Handle camera = engine.CreateCamera(0);

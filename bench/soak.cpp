@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "picture_files/picture_file.h"
 #include "test_support/screen_cycle.h"
 #include "test_support/source_tree.h"
 
@@ -24,7 +25,7 @@ long residentKiB() {
 
 int main(int argc, char** argv) {
   const int cycles = argc > 1 ? std::stoi(argv[1]) : 10000;
-  HeadlessGame h(engine::decodeFromFile, test_support::assetsFolder());
+  HeadlessGame h(picture::decodeFromFile, test_support::assetsFolder());
   h.start();
   oneCycle(h);
   std::printf("%8s %10s %9s %12s\n", "cycle", "entities", "textures", "RSS KiB");

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "picture/picture_file.h"
+#include "picture_files/picture_file.h"
 #include "shell/texture_catalogue.h"
 #include "test_support/source_tree.h"
 

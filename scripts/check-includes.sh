@@ -8,6 +8,7 @@ cd "$root"
 # The public include root of each target: its headers are included as "<folder>/<name>.h" from there.
 declare -A include_root=(
   [picture]=src/picture/include
+  [picture_files]=src/picture_files/include
   [engine]=src/engine/include
   [engine_gl]=src/engine/gl/include
   [platform]=src/platform/include
@@ -23,7 +24,8 @@ declare -A include_root=(
 # Which headers each folder (or single file) may include: the targets whose public headers it reaches, and
 # the libraries it uses. The most specific path wins. A header beside the including file is always allowed.
 rules="
-src/picture            | picture                                         | png
+src/picture            | picture                                         |
+src/picture_files      | picture_files picture                           | png
 src/engine             | engine picture                                  | glm
 src/engine/gl          | engine_gl engine picture                        | glm gl
 src/platform           | platform                                        |
@@ -33,21 +35,21 @@ src/menu               | menu game engine picture platform               |
 src/board              | board game engine picture platform              |
 src/hud                | hud game engine picture platform                |
 src/shell              | shell menu board hud game engine picture platform |
-src/app                | shell game engine engine_gl picture platform platform_sdl |
+src/app                | shell game engine engine_gl picture picture_files platform platform_sdl |
 tests/support          | test_support shell menu game engine picture platform |
 tests/engine           | engine picture test_support                     | gtest glm
 tests/platform         | platform platform_sdl                           | gtest
-tests/decoding         | picture test_support                            | gtest
-tests/game             | shell menu board hud game engine picture platform test_support | gtest glm
-tests/pictures         | picture                                         | gtest png
+tests/decoding         | picture_files picture test_support              | gtest
+tests/game             | shell menu board hud game engine picture picture_files platform test_support | gtest glm
+tests/pictures         | picture_files picture                           | gtest png
 tests/window           | picture platform platform_sdl engine engine_gl test_support | gtest x11 png sdl
-bench/frame_bench.cpp  | shell game engine engine_gl picture platform platform_sdl test_support |
+bench/frame_bench.cpp  | shell game engine engine_gl picture picture_files platform platform_sdl test_support |
 bench/logic_bench.cpp  | shell game engine picture platform              | benchmark
-bench/soak.cpp         | test_support shell game engine picture platform |
-bench/startup_bench.cpp | test_support shell game engine picture platform | x11
-bench/floor_window.cpp | game picture platform platform_sdl              | sdl gl
+bench/soak.cpp         | test_support shell game engine picture picture_files platform |
+bench/startup_bench.cpp | test_support shell game engine picture picture_files platform | x11
+bench/floor_window.cpp | game picture picture_files platform platform_sdl | sdl gl
 bench/swap_probe.cpp   |                                                 |
-fuzz                   | picture                                         | zlib
+fuzz                   | picture_files picture                           | zlib
 tools/picgen           |                                                 | freetype png
 "
 

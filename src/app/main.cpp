@@ -9,7 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine_gl/gl_renderer.h"
-#include "picture/picture_file.h"
+#include "picture_files/picture_file.h"
 #include "platform_sdl/fatal_message.h"
 #include "platform_sdl/sdl_backend.h"
 #include "shell/display_area.h"
@@ -49,7 +49,7 @@ int main(int, char** argv) {
       }
       return engine::makeGlRenderer();
     };
-    engine::Engine engine({engine::decodeFromFile, findPictureRoot(platform::executableDirectory()),
+    engine::Engine engine({picture::decodeFromFile, findPictureRoot(platform::executableDirectory()),
                            makeRenderer,
                            [&platformServices] { return displayAreaOf(platformServices.pictureFit()); }});
     Game game(engine, platformServices);
