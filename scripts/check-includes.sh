@@ -39,6 +39,7 @@ src/app                | shell game engine engine_gl picture picture_files platf
 tests/support          | test_support shell menu game engine picture platform |
 tests/engine           | engine picture test_support                     | gtest glm
 tests/platform         | platform platform_sdl                           | gtest
+tests/platform/sdl_key_table_test.cpp | platform platform_sdl          | gtest sdl
 tests/decoding         | picture_files picture test_support              | gtest
 tests/game             | shell menu board hud game engine picture picture_files platform test_support | gtest glm
 tests/pictures         | picture_files picture                           | gtest png

@@ -81,12 +81,19 @@ void Platform::flipFrame() {
   // Button messages held back last frame come first, in their order.
   pending_.swap(heldBack_);
   heldBack_.clear();
-  backend_.pollEvents(pending_);
+  arrived_.clear();
+  backend_.pollEvents(arrived_);
+  for (const InputEvent& event : arrived_) pending_.push_back({event});
   // The window may have changed size with these messages: they are read against the fit it has now.
   refit();
   int changedThisFrame = 0;
   int deferredButtons = 0;
-  for (const InputEvent& event : pending_) {
+  for (PendingMessage& message : pending_) {
+    const InputEvent& event = message.event;
+    if (event.kind == InputEvent::Kind::ButtonDown && !message.judged) {
+      message.judged = true;
+      message.pressCounts = pressCounts(input_);
+    }
     const bool isButton =
         event.kind == InputEvent::Kind::ButtonDown || event.kind == InputEvent::Kind::ButtonUp;
     const int bit = isButton && event.button >= 0 && event.button < 5 ? 1 << event.button : 0;
@@ -94,7 +101,7 @@ void Platform::flipFrame() {
     // its release, and what follows for that button, wait for the next frames.
     if ((bit & (changedThisFrame | deferredButtons)) != 0) {
       deferredButtons |= bit;
-      heldBack_.push_back(event);
+      heldBack_.push_back(message);
       continue;
     }
     changedThisFrame |= bit;
@@ -103,7 +110,11 @@ void Platform::flipFrame() {
       deferredButtons = 0;
       changedThisFrame = 0;
     }
-    applyInputEvent(input_, event, fit_, picture_);
+    if (event.kind == InputEvent::Kind::ButtonDown) {
+      if (message.pressCounts) holdButton(input_, event.button);
+    } else {
+      applyInputEvent(input_, event, fit_, picture_);
+    }
   }
   pending_.clear();
 }

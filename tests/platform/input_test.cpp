@@ -175,6 +175,28 @@ TEST(FlipFrame, SwapsPumpsSamplesTheKeysThenAppliesTheMessages) {
   EXPECT_EQ(backend.calls, (std::vector<std::string>{"swap", "pump", "sample", "poll"})) << "shown again";
 }
 
+TEST_F(InputTest, AHeldBackPressKeepsTheBorderVerdictOfWhereItHappened) {
+  backend.drawable = {1224, 768};  // the picture at x 100 to 1123, a black band either side
+  deliver({message(Kind::FocusGained), move(600, 300)});
+  // Down over the picture, up, into the band, down, back onto the picture: all within one frame.
+  deliver({button(Kind::ButtonDown, 0), button(Kind::ButtonUp, 0), move(50, 300), button(Kind::ButtonDown, 0),
+           move(600, 300)});
+  EXPECT_EQ(mouse().buttons, 1);
+  deliver({});
+  EXPECT_EQ(mouse().buttons, 0);
+  deliver({});
+  EXPECT_EQ(mouse().buttons, 0) << "the press in the band is dropped, though the pointer is over the picture";
+
+  // The other way round: a press over the picture still counts when the pointer is in the band by then.
+  deliver(
+      {button(Kind::ButtonDown, 0), button(Kind::ButtonUp, 0), button(Kind::ButtonDown, 0), move(50, 300)});
+  deliver({});
+  deliver({});
+  EXPECT_EQ(platform.input().buttons, 1);
+  deliver({move(600, 300)});
+  EXPECT_EQ(mouse().buttons, 1);
+}
+
 TEST_F(InputTest, FocusGainInTheSameFrameAsAPressKeepsOnlyLaterPresses) {
   deliver({button(Kind::ButtonDown, 0), message(Kind::FocusGained), move(1, 1), button(Kind::ButtonDown, 1)});
   EXPECT_EQ(mouse().buttons, 0b10) << "messages apply in order";

@@ -79,14 +79,22 @@ class Platform {
   ImageSlot* findImage(ImageHandle image) const;
   // Works the fit out from the drawable's size now, and places the pointer again if it moved.
   void refit();
+  // A message waiting to apply. A press is judged against the border once, where it happened, and keeps
+  // that verdict while it waits.
+  struct PendingMessage {
+    InputEvent event;
+    bool judged = false;
+    bool pressCounts = false;
+  };
   Backend& backend_;
   bool windowOpen_ = false;
   int screenStatus_ = kNoWindow;
   PixelSize picture_;
   PictureFit fit_;
   InputState input_;
-  std::vector<InputEvent> pending_;
-  std::vector<InputEvent> heldBack_;  // button messages that wait one frame
+  std::vector<InputEvent> arrived_;
+  std::vector<PendingMessage> pending_;
+  std::vector<PendingMessage> heldBack_;  // button messages that wait one frame
   std::mt19937 generator_;
   std::function<double()> scriptedRandom_;
   std::vector<std::unique_ptr<ImageSlot>> images_;
