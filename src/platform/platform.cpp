@@ -1,9 +1,5 @@
-// The Platform services that pass through to the backend: window, frame flip, input reads, clock and random.
+// The Platform services that pass through to the backend: window, frame flip, input reads and clock.
 #include "platform/platform.h"
-
-#include <cmath>
-
-#include "image_slot.h"
 
 namespace platform {
 
@@ -46,18 +42,6 @@ bool Platform::keyDown(int scancode) const {
 }
 
 double Platform::clockSeconds() { return backend_.clockSeconds(); }
-
-void Platform::seedRandom() {
-  // The clock in microseconds, folded into 32 bits: the low bits differ from run to run.
-  const double micros = std::fabs(backend_.clockSeconds() * 1e6);
-  const double folded = std::isfinite(micros) ? std::fmod(std::floor(micros), 4294967296.0) : 0.0;
-  generator_.seed(static_cast<std::uint32_t>(folded));
-}
-
-double Platform::randomUnit() {
-  if (scriptedRandom_) return scriptedRandom_();
-  return static_cast<double>(generator_()) / 4294967296.0;
-}
 
 void Platform::refit() {
   const PictureFit fit = fitPicture(backend_.drawableSize(), picture_);
