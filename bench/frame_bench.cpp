@@ -16,7 +16,7 @@
 #include "shell/display_area.h"
 #include "shell/frame_loop.h"
 #include "shell/screen_changes.h"
-#include "test_support/source_tree.h"
+#include "test_pictures/source_tree.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "picture_files/picture_file.h"
-#include "test_support/screen_cycle.h"
-#include "test_support/source_tree.h"
+#include "test_game/screen_cycle.h"
+#include "test_pictures/source_tree.h"
 
 namespace {
 

@@ -18,7 +18,8 @@ declare -A include_root=(
   [board]=src/board/include
   [hud]=src/hud/include
   [shell]=src/shell/include
-  [test_support]=tests/support/include
+  [test_pictures]=tests/support/pictures/include
+  [test_game]=tests/support/game/include
 )
 
 # Which headers each folder (or single file) may include: the targets whose public headers it reaches, and
@@ -36,18 +37,19 @@ src/board              | board game engine picture platform              |
 src/hud                | hud game engine picture platform                |
 src/shell              | shell menu board hud game engine picture platform |
 src/app                | shell game engine engine_gl picture picture_files platform platform_sdl |
-tests/support          | test_support shell menu game engine picture platform |
-tests/engine           | engine picture test_support                     | gtest glm
+tests/support/pictures | test_pictures engine platform                   |
+tests/support/game     | test_game test_pictures shell menu game engine picture platform |
+tests/engine           | engine picture test_pictures                    | gtest glm
 tests/platform         | platform platform_sdl                           | gtest
 tests/platform/sdl_key_table_test.cpp | platform platform_sdl          | gtest sdl
-tests/decoding         | picture_files picture test_support              | gtest
-tests/game             | shell menu board hud game engine picture picture_files platform test_support | gtest glm
+tests/decoding         | picture_files picture test_pictures             | gtest
+tests/game             | shell menu board hud game engine picture picture_files platform test_game test_pictures | gtest glm
 tests/pictures         | picture_files picture                           | gtest png
-tests/window           | picture platform platform_sdl engine engine_gl test_support | gtest x11 png sdl
-bench/frame_bench.cpp  | shell game engine engine_gl picture picture_files platform platform_sdl test_support |
+tests/window           | picture platform platform_sdl engine engine_gl test_pictures | gtest x11 png sdl
+bench/frame_bench.cpp  | shell game engine engine_gl picture picture_files platform platform_sdl test_pictures |
 bench/logic_bench.cpp  | shell game engine picture platform              | benchmark
-bench/soak.cpp         | test_support shell game engine picture picture_files platform |
-bench/startup_bench.cpp | test_support shell game engine picture picture_files platform | x11
+bench/soak.cpp         | test_game test_pictures shell game engine picture picture_files platform |
+bench/startup_bench.cpp | test_pictures shell game engine picture picture_files platform | x11
 bench/floor_window.cpp | game picture picture_files platform platform_sdl | sdl gl
 bench/swap_probe.cpp   |                                                 |
 fuzz                   | picture_files picture                           | zlib

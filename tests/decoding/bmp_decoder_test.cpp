@@ -12,7 +12,7 @@
 
 #include "picture_files/picture_file.h"
 #include "picture_files/picture_header.h"
-#include "test_support/picture_writers.h"
+#include "test_pictures/picture_writers.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "picture_files/picture_header.h"
-#include "test_support/picture_writers.h"
+#include "test_pictures/picture_writers.h"
 
 namespace {
 

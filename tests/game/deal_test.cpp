@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "board/dealing.h"
-#include "test_support/headless_game.h"
+#include "test_game/headless_game.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "menu/main_menu.h"
 #include "menu/settings_screen.h"
 #include "shell/texture_catalogue.h"
-#include "test_support/headless_game.h"
+#include "test_game/headless_game.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "menu/main_menu.h"
-#include "test_support/headless_game.h"
+#include "test_game/headless_game.h"
 
 inline std::deque<double> knownDealDraws() {
   std::deque<double> draws{0.0, 0.99};  // card 0 gets id 1 and the last unpaired card, 19

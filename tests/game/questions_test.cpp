@@ -2,7 +2,7 @@
 #include "menu/questions.h"
 
 #include "play_fixture.h"
-#include "test_support/view.h"
+#include "test_pictures/view.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Many cycles through every screen leave the engine with the same entities and textures each time.
 #include <gtest/gtest.h>
 
-#include "test_support/screen_cycle.h"
+#include "test_game/screen_cycle.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "shell/texture_catalogue.h"
-#include "test_support/headless_game.h"
+#include "test_game/headless_game.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "menu/main_menu.h"
-#include "test_support/headless_game.h"
-#include "test_support/strip_oracle.h"
+#include "test_game/headless_game.h"
+#include "test_pictures/strip_oracle.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "menu/main_menu.h"
-#include "test_support/headless_game.h"
+#include "test_game/headless_game.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "shell/frame_loop.h"
-#include "test_support/null_renderer.h"
-#include "test_support/state_printing.h"
-#include "test_support/view.h"
+#include "test_game/null_renderer.h"
+#include "test_game/state_printing.h"
+#include "test_pictures/view.h"
 
 struct ScreenPoint {
   int x;

@@ -4,7 +4,7 @@
 #include "menu/main_menu.h"
 #include "menu/questions.h"
 #include "menu/settings_screen.h"
-#include "test_support/headless_game.h"
+#include "test_game/headless_game.h"
 
 // Main menu -> settings (both choices stepped) -> main menu -> game (a card turned) -> leave.
 inline void oneCycle(HeadlessGame& h) {
