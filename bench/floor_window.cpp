@@ -12,7 +12,7 @@
 #include <string>
 
 #include "game/picture_size.h"
-#include "picture/picture_file.h"
+#include "picture_files/picture_file.h"
 #include "platform/picture_fit.h"
 #include "platform_sdl/game_window.h"
 

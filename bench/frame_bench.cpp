@@ -14,11 +14,12 @@
 #include "engine_gl/gl_features.h"
 #include "engine_gl/gl_renderer.h"
 #include "game/picture_size.h"
+#include "picture_files/picture_file.h"
 #include "platform_sdl/sdl_backend.h"
 #include "shell/display_area.h"
 #include "shell/frame_loop.h"
 #include "shell/screen_changes.h"
-#include "test_support/source_tree.h"
+#include "test_pictures/source_tree.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ double busiestGameFps(const GraphicsPath& path = kDefaultPath) {
   engine::GlTarget target;
   auto backend = benchBackend(path, target);
   platform::Platform services(*backend);
-  engine::Engine engine({engine::decodeFromFile, test_support::assetsFolder(),
+  engine::Engine engine({picture::decodeFromFile, test_support::assetsFolder(),
                          [&target] { return engine::makeGlRenderer(target); },
                          [&services] { return displayAreaOf(services.pictureFit()); }});
   Game g(engine, services);
@@ -77,10 +78,10 @@ double busiestGameFps(const GraphicsPath& path = kDefaultPath) {
   // Five cards keep turning: a click starts one whenever fewer than five are on the move.
   return framesPerSecond([&] {
     int turning = 0;
-    for (std::size_t i = 0; i < g.cardCount; ++i) turning += g.cards[i].turnState == kTurning;
+    for (std::size_t i = 0; i < g.cardCount; ++i) turning += g.cards[i].turnState == TurnState::Turning;
     for (std::size_t i = 0; i < g.cardCount && turning < 5; ++i) {
-      if (g.cards[i].turnState == kIdle) {
-        g.cards[i].turnState = kTurning;
+      if (g.cards[i].turnState == TurnState::Idle) {
+        g.cards[i].turnState = TurnState::Turning;
         ++turning;
       }
     }
@@ -99,8 +100,8 @@ int main(int argc, char** argv) {
     engine::GlTarget target;
     auto backend = benchBackend(kDefaultPath, target);
     platform::Platform services(*backend);
-    services.openScreen(kPictureWidth, kPictureHeight, 32, 1, 3, 0);
-    engine::Engine engine({engine::decodeFromFile, test_support::assetsFolder(),
+    services.openScreen(kPictureWidth, kPictureHeight, 32, 1, platform::kFullScreen | platform::kOpenGL, 0);
+    engine::Engine engine({picture::decodeFromFile, test_support::assetsFolder(),
                            [&target] { return engine::makeGlRenderer(target); },
                            [&services] { return displayAreaOf(services.pictureFit()); }});
     engine.Graphics3D(kPictureWidth, kPictureHeight, 0, 0, 60);

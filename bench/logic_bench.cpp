@@ -21,7 +21,7 @@ void BM_GameFrameWithTwentyCardsTurning(benchmark::State& state) {
   for (auto _ : state) {
     // Keep every card turning, as a worst case of the frame's card work.
     for (std::size_t i = 0; i < g.cardCount; ++i) {
-      if (g.cards[i].turnState != kTurning) g.cards[i].turnState = kTurning;
+      if (g.cards[i].turnState != TurnState::Turning) g.cards[i].turnState = TurnState::Turning;
     }
     runFrame(g);
     backend.now += 0.004;

@@ -6,8 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "test_support/screen_cycle.h"
-#include "test_support/source_tree.h"
+#include "picture_files/picture_file.h"
+#include "test_game/screen_cycle.h"
+#include "test_pictures/source_tree.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ long residentKiB() {
 
 int main(int argc, char** argv) {
   const int cycles = argc > 1 ? std::stoi(argv[1]) : 10000;
-  HeadlessGame h(engine::decodeFromFile, test_support::assetsFolder());
+  HeadlessGame h(picture::decodeFromFile, test_support::assetsFolder());
   h.start();
   oneCycle(h);
   std::printf("%8s %10s %9s %12s\n", "cycle", "entities", "textures", "RSS KiB");

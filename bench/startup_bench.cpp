@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "picture/picture_file.h"
+#include "picture_files/picture_file.h"
 #include "shell/texture_catalogue.h"
-#include "test_support/source_tree.h"
+#include "test_pictures/source_tree.h"
 
 extern char** environ;
 

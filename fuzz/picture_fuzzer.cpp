@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "picture/picture_file.h"
-#include "picture/picture_header.h"
+#include "picture_files/picture_file.h"
+#include "picture_files/picture_header.h"
 
 extern "C" size_t LLVMFuzzerMutate(std::uint8_t* data, size_t size, size_t maxSize);
 

@@ -8,6 +8,7 @@ cd "$root"
 # The public include root of each target: its headers are included as "<folder>/<name>.h" from there.
 declare -A include_root=(
   [picture]=src/picture/include
+  [picture_files]=src/picture_files/include
   [engine]=src/engine/include
   [engine_gl]=src/engine/gl/include
   [platform]=src/platform/include
@@ -17,13 +18,15 @@ declare -A include_root=(
   [board]=src/board/include
   [hud]=src/hud/include
   [shell]=src/shell/include
-  [test_support]=tests/support/include
+  [test_pictures]=tests/support/pictures/include
+  [test_game]=tests/support/game/include
 )
 
 # Which headers each folder (or single file) may include: the targets whose public headers it reaches, and
 # the libraries it uses. The most specific path wins. A header beside the including file is always allowed.
 rules="
-src/picture            | picture                                         | png
+src/picture            | picture                                         |
+src/picture_files      | picture_files picture                           | png
 src/engine             | engine picture                                  | glm
 src/engine/gl          | engine_gl engine picture                        | glm gl
 src/platform           | platform                                        |
@@ -33,23 +36,25 @@ src/menu               | menu game engine picture platform               |
 src/board              | board game engine picture platform              |
 src/hud                | hud game engine picture platform                |
 src/shell              | shell menu board hud game engine picture platform |
-src/app                | shell game engine engine_gl picture platform platform_sdl |
-tests/support          | test_support shell menu game engine picture platform |
-tests/engine           | engine picture test_support                     | gtest glm
+src/app                | shell game engine engine_gl picture picture_files platform platform_sdl |
+tests/support/pictures | test_pictures engine platform                   |
+tests/support/game     | test_game test_pictures shell menu game engine picture platform |
+tests/engine           | engine picture test_pictures                    | gtest glm
 tests/platform         | platform platform_sdl                           | gtest
 tests/renderer         | engine_gl engine picture                        | gtest gl
-tests/decoding         | picture test_support                            | gtest
-tests/game             | shell menu board hud game engine picture platform test_support | gtest glm
-tests/pictures         | picture                                         | gtest png
-tests/window           | picture platform platform_sdl engine engine_gl test_support | gtest x11 png sdl
-bench/frame_bench.cpp  | shell game engine engine_gl picture platform platform_sdl test_support |
+tests/platform/sdl_key_table_test.cpp | platform platform_sdl          | gtest sdl
+tests/decoding         | picture_files picture test_pictures             | gtest
+tests/game             | shell menu board hud game engine picture picture_files platform test_game test_pictures | gtest glm
+tests/pictures         | picture_files picture                           | gtest png
+tests/window           | picture platform platform_sdl engine engine_gl test_pictures | gtest x11 png sdl
+bench/frame_bench.cpp  | shell game engine engine_gl picture picture_files platform platform_sdl test_pictures |
 bench/logic_bench.cpp  | shell game engine picture platform              | benchmark
-bench/soak.cpp         | test_support shell game engine picture platform |
-bench/startup_bench.cpp | test_support shell game engine picture platform | x11
-bench/floor_window.cpp | game picture platform platform_sdl              | sdl gl
+bench/soak.cpp         | test_game test_pictures shell game engine picture picture_files platform |
+bench/startup_bench.cpp | test_pictures shell game engine picture picture_files platform | x11
+bench/floor_window.cpp | game picture picture_files platform platform_sdl | sdl gl
 bench/swap_probe.cpp   |                                                 |
 tests/frame_counter    |                                                 |
-fuzz                   | picture                                         | zlib
+fuzz                   | picture_files picture                           | zlib
 tools/picgen           |                                                 | freetype png
 "
 

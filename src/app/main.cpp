@@ -15,7 +15,7 @@
 #include "engine/engine.h"
 #include "engine_gl/gl_renderer.h"
 #include "graphics_settings.h"
-#include "picture/picture_file.h"
+#include "picture_files/picture_file.h"
 #include "platform_sdl/fatal_message.h"
 #include "platform_sdl/sdl_backend.h"
 #include "shell/display_area.h"
@@ -86,7 +86,7 @@ int run(const std::string& title) {
 #endif
     return renderer;
   };
-  engine::Engine engine({engine::decodeFromFile, findPictureRoot(platform::executableDirectory()),
+  engine::Engine engine({picture::decodeFromFile, findPictureRoot(platform::executableDirectory()),
                          makeRenderer,
                          [&platformServices] { return displayAreaOf(platformServices.pictureFit()); }});
   Game game(engine, platformServices);

@@ -21,8 +21,8 @@ void layOutCards(Game& g, std::vector<std::uint8_t>& unpairedCards) {
       // at start-up; the turn sets the angle rather than adding to it, so the back stays at 180 degrees.
       e.RotateTexture(g.currentBackTexture, 180.0f);
       Card& card = g.cards[g.cardCount];
-      card.turnState = kIdle;
-      card.faceState = kHidden;
+      card.turnState = TurnState::Idle;
+      card.faceState = FaceState::Hidden;
       card.entity = e.CreateCube(0);
       e.EntityTexture(card.entity, g.currentBackTexture, 0, 0);
       card.pairId = kNone;
@@ -33,7 +33,7 @@ void layOutCards(Game& g, std::vector<std::uint8_t>& unpairedCards) {
       const float z = 5.6f - 2.1f * static_cast<float>(row);
       e.PositionEntity(card.entity, x, -1.0f, z, 0);
       e.ScaleEntity(card.entity, 1.0f, 0.1f, 1.0f, 0);
-      e.EntityPickMode(card.entity, 2, 1);
+      e.EntityPickMode(card.entity, engine::kPickPolygon, engine::kPickObscures);
       ++g.cardCount;
       g.cards.resize(g.cardCount + 1u);
     }

@@ -14,7 +14,7 @@ constexpr float kRemovalDepth = 25.0f;
 
 bool everyCardIdle(const Game& g) {
   for (std::size_t i = 0; i < g.cardCount; ++i) {
-    if (g.cards[i].turnState != kIdle) return false;
+    if (g.cards[i].turnState != TurnState::Idle) return false;
   }
   return true;
 }
@@ -24,13 +24,13 @@ void compareWithFirst(Game& g, std::uint8_t second) {
   ++g.tries;
   Card& first = g.cards[g.firstRevealed];
   if (first.pairId == g.cards[second].pairId) {
-    first.turnState = kVanishing;
-    g.cards[second].turnState = kVanishing;
+    first.turnState = TurnState::Vanishing;
+    g.cards[second].turnState = TurnState::Vanishing;
   } else {
     g.waitStart = g.platform.clockSeconds();
     g.mismatchWait = 1;
-    first.turnState = kWaiting;
-    g.cards[second].turnState = kWaiting;
+    first.turnState = TurnState::Waiting;
+    g.cards[second].turnState = TurnState::Waiting;
   }
   g.firstRevealed = kNone;
 }
@@ -42,11 +42,11 @@ void turnStep(Game& g, std::uint8_t j) {
   if (card.turnFrames < kTurnFrames) {
     e.RotateEntity(card.entity, 0.0f, 0.0f, e.EntityRoll(card.entity, 0) + 1.0f, 0);
     if (card.turnFrames > kExchangeAfter && card.faceSwapped == 0) {
-      if (card.faceState == kHidden) {
-        card.faceState = kRevealed;
+      if (card.faceState == FaceState::Hidden) {
+        card.faceState = FaceState::Revealed;
         e.EntityTexture(card.entity, g.faceTextures[card.pairId], 0, 0);
       } else {
-        card.faceState = kHidden;
+        card.faceState = FaceState::Hidden;
         e.EntityTexture(card.entity, g.currentBackTexture, 0, 0);
       }
       card.faceSwapped = 1;
@@ -55,8 +55,8 @@ void turnStep(Game& g, std::uint8_t j) {
   }
   card.turnFrames = 0;
   card.faceSwapped = 0;
-  card.turnState = kIdle;
-  const bool revealed = card.faceState == kRevealed;
+  card.turnState = TurnState::Idle;
+  const bool revealed = card.faceState == FaceState::Revealed;
   e.RotateEntity(card.entity, 0.0f, 0.0f, revealed ? 180.0f : 0.0f, 0);
   if (!revealed) return;
   if (g.firstRevealed == kNone) {
@@ -83,9 +83,9 @@ void pickCard(Game& g, Handle picked) {
   if (!everyCardIdle(g)) return;
   for (std::size_t i = 0; i < g.cardCount; ++i) {
     Card& card = g.cards[i];
-    if (card.entity == picked && card.turnState == kIdle && card.faceState == kHidden &&
+    if (card.entity == picked && card.turnState == TurnState::Idle && card.faceState == FaceState::Hidden &&
         g.mismatchWait == 0) {
-      card.turnState = kTurning;
+      card.turnState = TurnState::Turning;
       return;
     }
   }
@@ -96,13 +96,18 @@ void updateCards(Game& g) {
   // into the gap waits until the next frame for its step.
   for (std::size_t j = 0; j < g.cardCount; ++j) {
     const std::uint8_t position = static_cast<std::uint8_t>(j);
-    const std::string& state = g.cards[j].turnState;
-    if (state == kTurning) {
-      turnStep(g, position);
-    } else if (state == kWaiting) {
-      if (g.mismatchWait == 0) g.cards[j].turnState = kTurning;
-    } else if (state == kVanishing) {
-      sinkStep(g, position);
+    switch (g.cards[j].turnState) {
+      case TurnState::Idle:
+        break;
+      case TurnState::Turning:
+        turnStep(g, position);
+        break;
+      case TurnState::Waiting:
+        if (g.mismatchWait == 0) g.cards[j].turnState = TurnState::Turning;
+        break;
+      case TurnState::Vanishing:
+        sinkStep(g, position);
+        break;
     }
   }
 }

@@ -1,7 +1,6 @@
 // Loading pictures (cached by path), blank textures for buffers, their turn and their pixels.
 #include "engine/engine.h"
 #include "engine_state.h"
-#include "picture/picture_file.h"
 
 namespace engine {
 
@@ -23,10 +22,6 @@ Handle addTexture(EngineState& s, Picture picture, bool mipmapped) {
 }
 
 }  // namespace
-
-bool decodeFromFile(const std::string& path, Picture& out) {
-  return picture::decodePictureFile(path, kMaxPictureSide, out);
-}
 
 // Every picture is drawn opaque, so the flags change nothing.
 Handle Engine::LoadTexture(const std::string& path, int) {

@@ -3,7 +3,7 @@
 
 #include "game/picture_size.h"
 
-void addButton(Game& g, std::string_view name, Handle texture, Vec3 position, Vec3 scale, ButtonTurn turn) {
+void addButton(Game& g, ButtonName name, Handle texture, Vec3 position, Vec3 scale, ButtonTurn turn) {
   engine::Engine& e = g.engine;
   MenuButton& spare = g.buttons[g.buttonCount];
   spare.entity = e.CreateCube(0);
@@ -13,7 +13,7 @@ void addButton(Game& g, std::string_view name, Handle texture, Vec3 position, Ve
   e.PositionEntity(entity, position.x, position.y, position.z, 0);
   if (turn == ButtonTurn::HalfYaw) e.RotateEntity(entity, 0.0f, 180.0f, 0.0f, 0);
   e.ScaleEntity(entity, scale.x, scale.y, scale.z, 0);
-  e.EntityPickMode(entity, 2, 1);
+  e.EntityPickMode(entity, engine::kPickPolygon, engine::kPickObscures);
   ++g.buttonCount;
   g.buttons.resize(g.buttonCount + 1u);
 }
@@ -25,7 +25,7 @@ void clearButtons(Game& g) {
 }
 
 Handle loadButtonPicture(Game& g, const std::string& file) {
-  const Handle texture = g.engine.LoadTexture(file, 1);
+  const Handle texture = g.engine.LoadTexture(file, engine::kTextureColour);
   g.engine.RotateTexture(texture, 180.0f);
   return texture;
 }
@@ -47,17 +47,17 @@ void clickButtons(Game& g, const ButtonAction& act) {
   pressPickAndStore(g, [&](Handle picked) {
     for (std::size_t i = 0; i < g.buttonCount; ++i) {
       if (g.buttons[i].entity != picked) continue;
-      // Copies: the action may clear the list under us.
-      const std::string name = g.buttons[i].name;
+      // A copy: the action may clear the list under us.
+      const ButtonName name = g.buttons[i].name;
       act(name, picked);
       return;
     }
   });
 }
 
-const MenuButton* findButton(const Game& g, std::initializer_list<std::string_view> names) {
+const MenuButton* findButton(const Game& g, std::initializer_list<ButtonName> names) {
   for (std::size_t i = 0; i < g.buttonCount; ++i) {
-    for (std::string_view name : names) {
+    for (ButtonName name : names) {
       if (g.buttons[i].name == name) return &g.buttons[i];
     }
   }

@@ -6,7 +6,7 @@
 
 namespace {
 
-void buildQuestion(Game& g, const char* panel, const char* panelPicture, const char* yes, const char* no) {
+void buildQuestion(Game& g, ButtonName panel, const char* panelPicture, ButtonName yes, ButtonName no) {
   const Vec3 tile{0.5f, 0.1f, 0.5f};
   addButton(g, panel, loadButtonPicture(g, panelPicture), {0.0f, 0.0f, -1.0f}, {1.0f, 0.1f, 0.5f});
   addButton(g, yes, loadButtonPicture(g, "vegyeskepek\\igengomb.png"), {0.8f, 0.0f, 0.1f}, tile);
@@ -14,36 +14,38 @@ void buildQuestion(Game& g, const char* panel, const char* panelPicture, const c
 }
 
 // Acts on an answer button's name; the panels answer nothing.
-void actOnAnswer(Game& g, const std::string& name) {
-  if (name == kLeaveYes || name == kNewGameNo) {
+void actOnAnswer(Game& g, ButtonName name) {
+  if (name == ButtonName::LeaveYes || name == ButtonName::NewGameNo) {
     g.screens->leaveToMainMenu(g);
-  } else if (name == kLeaveNo) {
+  } else if (name == ButtonName::LeaveNo) {
     g.screens->stayInGame(g);
-  } else if (name == kNewGameYes) {
+  } else if (name == ButtonName::NewGameYes) {
     g.screens->newDeal(g);
   }
 }
 
-void answerByKey(Game& g, int scancode, const char* leaveAnswer, const char* newGameAnswer) {
+void answerByKey(Game& g, int scancode, ButtonName leaveAnswer, ButtonName newGameAnswer) {
   if (!letterKeyHeld(g, scancode)) return;
   const MenuButton* found = findButton(g, {leaveAnswer, newGameAnswer});
   if (found == nullptr) return;
-  const std::string name = found->name;  // a copy: answering clears the list
+  const ButtonName name = found->name;  // a copy: answering clears the list
   actOnAnswer(g, name);
 }
 
 }  // namespace
 
 void buildNewGameQuestion(Game& g) {
-  buildQuestion(g, kNewGamePanel, "vegyeskepek\\ujjatekgomb.png", kNewGameYes, kNewGameNo);
+  buildQuestion(g, ButtonName::NewGamePanel, "vegyeskepek\\ujjatekgomb.png", ButtonName::NewGameYes,
+                ButtonName::NewGameNo);
 }
 
 void buildLeaveQuestion(Game& g) {
-  buildQuestion(g, kLeavePanel, "vegyeskepek\\qvkilepesgomb.png", kLeaveYes, kLeaveNo);
+  buildQuestion(g, ButtonName::LeavePanel, "vegyeskepek\\qvkilepesgomb.png", ButtonName::LeaveYes,
+                ButtonName::LeaveNo);
 }
 
 void answerQuestion(Game& g) {
-  answerByKey(g, platform::kKeyI, kLeaveYes, kNewGameYes);
-  answerByKey(g, platform::kKeyN, kLeaveNo, kNewGameNo);
-  clickButtons(g, [&](const std::string& name, Handle) { actOnAnswer(g, name); });
+  answerByKey(g, platform::kKeyI, ButtonName::LeaveYes, ButtonName::NewGameYes);
+  answerByKey(g, platform::kKeyN, ButtonName::LeaveNo, ButtonName::NewGameNo);
+  clickButtons(g, [&](ButtonName name, Handle) { actOnAnswer(g, name); });
 }

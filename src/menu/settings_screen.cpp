@@ -12,22 +12,22 @@ std::uint8_t nextOfFour(std::uint8_t index) { return index >= 3 ? 0 : index + 1;
 
 void buildSettingsScreen(Game& g) {
   const Vec3 tile{0.5f, 0.1f, 0.5f};
-  addButton(g, kBackButton, loadButtonPicture(g, "vegyeskepek\\visszagomb.png"), {0.0f, -1.0f, -2.2f},
+  addButton(g, ButtonName::Back, loadButtonPicture(g, "vegyeskepek\\visszagomb.png"), {0.0f, -1.0f, -2.2f},
             {1.0f, 0.1f, 0.5f});
-  addButton(g, kBackdropButton, g.currentBackdropTexture, {1.0f, 0.0f, 0.1f}, tile, ButtonTurn::HalfYaw);
-  addButton(g, kCardBackButton, g.currentBackTexture, {-1.0f, 0.0f, 0.1f}, tile);
+  addButton(g, ButtonName::Backdrop, g.currentBackdropTexture, {1.0f, 0.0f, 0.1f}, tile, ButtonTurn::HalfYaw);
+  addButton(g, ButtonName::CardBack, g.currentBackTexture, {-1.0f, 0.0f, 0.1f}, tile);
 }
 
 void settingsFrame(Game& g) {
   // Kept on purpose: after V the click is tested against the main menu's buttons, which this screen does not
   // answer.
   if (letterKeyHeld(g, platform::kKeyV)) g.screens->backToMainMenu(g);
-  clickButtons(g, [&](const std::string& name, Handle entity) {
-    if (name == kBackButton) {
+  clickButtons(g, [&](ButtonName name, Handle entity) {
+    if (name == ButtonName::Back) {
       g.screens->backToMainMenu(g);
-    } else if (name == kBackdropButton) {
+    } else if (name == ButtonName::Backdrop) {
       nextBackdrop(g, entity);
-    } else if (name == kCardBackButton) {
+    } else if (name == ButtonName::CardBack) {
       nextCardBack(g, entity);
     }
   });

@@ -1,14 +1,18 @@
 // Software images: creation, boxes and 8x8 text drawn pixel by pixel with clipping.
+#include "platform/images.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <memory>
 
-#include "image_slot.h"
 #include "platform/font8x8.h"
-#include "platform/platform.h"
 
 namespace platform {
+
+struct Images::Slot {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // top row first, no gaps
+};
 
 namespace {
 
@@ -24,43 +28,46 @@ std::int64_t nearestPixel(float value) {
 
 }  // namespace
 
-ImageHandle Platform::createImage(int width, int height) {
-  if (!windowOpen_ || width <= 0 || height <= 0) return 0;
-  auto slot = std::make_unique<ImageSlot>();
+Images::Images() = default;
+Images::~Images() = default;
+
+ImageHandle Images::create(int width, int height) {
+  if (width <= 0 || height <= 0) return 0;
+  auto slot = std::make_unique<Slot>();
   slot->width = width;
   slot->height = height;
   slot->pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-  images_.push_back(std::move(slot));
-  return static_cast<ImageHandle>(images_.size());
+  slots_.push_back(std::move(slot));
+  return static_cast<ImageHandle>(slots_.size());
 }
 
-Platform::ImageSlot* Platform::findImage(ImageHandle image) const {
-  if (image == 0 || image > images_.size()) return nullptr;
-  return images_[image - 1].get();
+Images::Slot* Images::find(ImageHandle image) const {
+  if (image == 0 || image > slots_.size()) return nullptr;
+  return slots_[image - 1].get();
 }
 
-void Platform::freeImage(ImageHandle image) {
+void Images::free(ImageHandle image) {
   // The slot stays in the list, empty, so its handle is never given out again.
-  if (findImage(image) != nullptr) images_[image - 1].reset();
+  if (find(image) != nullptr) slots_[image - 1].reset();
 }
 
-const std::uint32_t* Platform::imagePixels(ImageHandle image) const {
-  const ImageSlot* slot = findImage(image);
+const std::uint32_t* Images::pixels(ImageHandle image) const {
+  const Slot* slot = find(image);
   return slot != nullptr ? slot->pixels.data() : nullptr;
 }
 
-int Platform::imageWidth(ImageHandle image) const {
-  const ImageSlot* slot = findImage(image);
+int Images::width(ImageHandle image) const {
+  const Slot* slot = find(image);
   return slot != nullptr ? slot->width : 0;
 }
 
-int Platform::imageHeight(ImageHandle image) const {
-  const ImageSlot* slot = findImage(image);
+int Images::height(ImageHandle image) const {
+  const Slot* slot = find(image);
   return slot != nullptr ? slot->height : 0;
 }
 
-void Platform::fillBox(ImageHandle image, float x1, float y1, float x2, float y2, std::uint32_t colour) {
-  ImageSlot* slot = findImage(image);
+void Images::fillBox(ImageHandle image, float x1, float y1, float x2, float y2, std::uint32_t colour) {
+  Slot* slot = find(image);
   // A NaN bound compares false with every pixel, so it selects none.
   if (slot == nullptr || std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
   const std::int64_t left = std::max<std::int64_t>(nearestPixel(x1), 0);
@@ -73,8 +80,8 @@ void Platform::fillBox(ImageHandle image, float x1, float y1, float x2, float y2
   }
 }
 
-void Platform::drawText(ImageHandle image, float x, float y, std::string_view text) {
-  ImageSlot* slot = findImage(image);
+void Images::drawText(ImageHandle image, float x, float y, std::string_view text) {
+  Slot* slot = find(image);
   if (slot == nullptr || std::isnan(x) || std::isnan(y)) return;
   const std::int64_t originX = nearestPixel(x);
   const std::int64_t originY = nearestPixel(y);

@@ -23,6 +23,12 @@ bool overBorder(const InputState& state) { return state.inWindow && !state.insid
 
 }  // namespace
 
+bool pressCounts(const InputState& state) { return !overBorder(state); }
+
+void holdButton(InputState& state, int button) {
+  if (button >= 0 && button < kButtonBits) state.buttons |= 1 << button;
+}
+
 void applyInputEvent(InputState& state, const InputEvent& event, const PictureFit& fit, PixelSize picture) {
   using Kind = InputEvent::Kind;
   switch (event.kind) {
@@ -40,8 +46,7 @@ void applyInputEvent(InputState& state, const InputEvent& event, const PictureFi
     case Kind::ButtonDown:
       // A press over the border is dropped and a release always applies, so dragging in from the border never
       // makes a click.
-      if (!overBorder(state) && event.button >= 0 && event.button < kButtonBits)
-        state.buttons |= 1 << event.button;
+      if (pressCounts(state)) holdButton(state, event.button);
       break;
     case Kind::ButtonUp:
       if (event.button >= 0 && event.button < kButtonBits) state.buttons &= ~(1 << event.button);

@@ -1,9 +1,5 @@
-// The Platform services that pass through to the backend: window, frame flip, input reads, clock and random.
+// The Platform services that pass through to the backend: window, frame flip, input reads and clock.
 #include "platform/platform.h"
-
-#include <cmath>
-
-#include "image_slot.h"
 
 namespace platform {
 
@@ -28,43 +24,24 @@ Platform::~Platform() {
 
 int Platform::openScreen(int width, int height, int /*depth*/, int /*pages*/, int flags,
                          int /*refreshRate*/) {
-  screenStatus_ = backend_.openWindow(width, height, (flags & 1) != 0, (flags & 2) != 0);
+  screenStatus_ = backend_.openWindow(width, height, (flags & kFullScreen) != 0, (flags & kOpenGL) != 0);
   windowOpen_ = screenStatus_ == kScreenOpen;
   picture_ = {width, height};
   if (windowOpen_) refit();
   return screenStatus_;
 }
 
-int Platform::readMouse(int& x, int& y, int& wheel, int& buttons) const {
-  if (!input_.focus || !input_.inside) {
-    x = y = wheel = buttons = -1;
-    return 0;
-  }
-  x = input_.x;
-  y = input_.y;
-  wheel = input_.wheel;
-  buttons = input_.buttons;
-  return 0;
+MouseReading Platform::readMouse() const {
+  if (!input_.focus || !input_.inside) return {};
+  return {input_.x, input_.y, input_.wheel, input_.buttons};
 }
 
-int Platform::keyDown(int scancode) const {
-  if (!windowOpen_ || scancode < 0 || scancode >= kKeyCount) return 0;
-  return input_.keys[static_cast<std::size_t>(scancode)] ? -1 : 0;
+bool Platform::keyDown(int scancode) const {
+  if (!windowOpen_ || scancode < 0 || scancode >= kKeyCount) return false;
+  return input_.keys[static_cast<std::size_t>(scancode)];
 }
 
 double Platform::clockSeconds() { return backend_.clockSeconds(); }
-
-void Platform::seedRandom() {
-  // The clock in microseconds, folded into 32 bits: the low bits differ from run to run.
-  const double micros = std::fabs(backend_.clockSeconds() * 1e6);
-  const double folded = std::isfinite(micros) ? std::fmod(std::floor(micros), 4294967296.0) : 0.0;
-  generator_.seed(static_cast<std::uint32_t>(folded));
-}
-
-double Platform::randomUnit() {
-  if (scriptedRandom_) return scriptedRandom_();
-  return static_cast<double>(generator_()) / 4294967296.0;
-}
 
 void Platform::refit() {
   const PictureFit fit = fitPicture(backend_.drawableSize(), picture_);
@@ -88,12 +65,19 @@ void Platform::flipFrame() {
   // Button messages held back last frame come first, in their order.
   pending_.swap(heldBack_);
   heldBack_.clear();
-  backend_.pollEvents(pending_);
+  arrived_.clear();
+  backend_.pollEvents(arrived_);
+  for (const InputEvent& event : arrived_) pending_.push_back({event});
   // The window may have changed size with these messages: they are read against the fit it has now.
   refit();
   int changedThisFrame = 0;
   int deferredButtons = 0;
-  for (const InputEvent& event : pending_) {
+  for (PendingMessage& message : pending_) {
+    const InputEvent& event = message.event;
+    if (event.kind == InputEvent::Kind::ButtonDown && !message.judged) {
+      message.judged = true;
+      message.pressCounts = pressCounts(input_);
+    }
     const bool isButton =
         event.kind == InputEvent::Kind::ButtonDown || event.kind == InputEvent::Kind::ButtonUp;
     const int bit = isButton && event.button >= 0 && event.button < 5 ? 1 << event.button : 0;
@@ -101,7 +85,7 @@ void Platform::flipFrame() {
     // its release, and what follows for that button, wait for the next frames.
     if ((bit & (changedThisFrame | deferredButtons)) != 0) {
       deferredButtons |= bit;
-      heldBack_.push_back(event);
+      heldBack_.push_back(message);
       continue;
     }
     changedThisFrame |= bit;
@@ -110,7 +94,11 @@ void Platform::flipFrame() {
       deferredButtons = 0;
       changedThisFrame = 0;
     }
-    applyInputEvent(input_, event, fit_, picture_);
+    if (event.kind == InputEvent::Kind::ButtonDown) {
+      if (message.pressCounts) holdButton(input_, event.button);
+    } else {
+      applyInputEvent(input_, event, fit_, picture_);
+    }
   }
   pending_.clear();
 }

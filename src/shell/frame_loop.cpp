@@ -9,9 +9,19 @@
 #include "shell/screen_changes.h"
 #include "shell/texture_catalogue.h"
 
+namespace {
+
+// The window the game asks for: 32-bit colour, one page, any refresh rate, full screen with OpenGL.
+constexpr int kColourDepth = 32;
+constexpr int kScreenPages = 1;
+constexpr int kAnyRefreshRate = 0;
+
+}  // namespace
+
 void startUp(Game& g) {
   g.screens = &shellScreenRequests();
-  g.platform.openScreen(kPictureWidth, kPictureHeight, 32, 1, 3, 0);
+  g.platform.openScreen(kPictureWidth, kPictureHeight, kColourDepth, kScreenPages,
+                        platform::kFullScreen | platform::kOpenGL, kAnyRefreshRate);
   g.engine.Graphics3D(kPictureWidth, kPictureHeight, 0, 0, 60);
   g.cards.assign(1, Card{});
   g.buttons.assign(1, MenuButton{});
@@ -27,19 +37,21 @@ void startUp(Game& g) {
 }
 
 void runFrame(Game& g) {
-  g.platform.readMouse(g.mouseX, g.mouseY, g.mouseWheel, g.mouseButtons);
+  const platform::MouseReading mouse = g.platform.readMouse();
+  g.mouseX = mouse.x;
+  g.mouseY = mouse.y;
+  g.mouseWheel = mouse.wheel;
+  g.mouseButtons = mouse.buttons;
   // A state change made by this frame's work takes effect from the next frame.
   switch (g.screenState) {
-    case kMainMenu:
+    case ScreenState::MainMenu:
       mainMenuFrame(g);
       break;
-    case kSettings:
+    case ScreenState::Settings:
       settingsFrame(g);
       break;
-    case kGameScreen:
+    case ScreenState::GameScreen:
       gameFrame(g);
-      break;
-    default:
       break;
   }
   g.engine.UpdateWorld(1.0f);
@@ -49,6 +61,6 @@ void runFrame(Game& g) {
 
 void runGame(Game& g) {
   startUp(g);
-  while (g.quitRequested != 1) runFrame(g);
+  while (!g.quitRequested) runFrame(g);
   g.platform.endProgram(0);
 }

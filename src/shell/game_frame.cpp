@@ -11,7 +11,7 @@
 void gameFrame(Game& g) {
   // Kept on purpose: Esc is read once, unlike the letters; the rest of the frame already sees the question it
   // opens.
-  if (g.platform.keyDown(platform::kKeyEscape) != 0 && g.buttonCount == 0) openLeaveQuestion(g);
+  if (g.platform.keyDown(platform::kKeyEscape) && g.buttonCount == 0) openLeaveQuestion(g);
 
   if (g.buttonCount == 0) {
     if (pointerPassesGuard(g)) {

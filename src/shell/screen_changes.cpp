@@ -20,7 +20,7 @@ void closeMainMenu(Game& g) {
 
 void showMainMenu(Game& g) {
   buildMainMenu(g);
-  g.screenState = kMainMenu;
+  g.screenState = ScreenState::MainMenu;
 }
 
 void clearCounters(Game& g) {
@@ -40,13 +40,13 @@ void startGame(Game& g) {
   g.tries = 0;
   createStatusStrip(g);
   dealCards(g);
-  g.screenState = kGameScreen;
+  g.screenState = ScreenState::GameScreen;
 }
 
 void openSettings(Game& g) {
   closeMainMenu(g);
   buildSettingsScreen(g);
-  g.screenState = kSettings;
+  g.screenState = ScreenState::Settings;
 }
 
 void backToMainMenu(Game& g) {

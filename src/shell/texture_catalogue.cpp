@@ -14,14 +14,15 @@ std::string backdropTextureName(int n) {
 void loadTextures(Game& g) {
   engine::Engine& e = g.engine;
   int n = 0;
-  for (Handle& face : g.faceTextures) face = e.LoadTexture(faceTextureName(n++), 1);
+  for (Handle& face : g.faceTextures) face = e.LoadTexture(faceTextureName(n++), engine::kTextureColour);
   n = 0;
   for (Handle& back : g.backTextures) {
-    back = e.LoadTexture(backTextureName(n++), 1);
+    back = e.LoadTexture(backTextureName(n++), engine::kTextureColour);
     e.RotateTexture(back, 180.0f);
   }
   n = 0;
-  for (Handle& backdrop : g.backdropTextures) backdrop = e.LoadTexture(backdropTextureName(n++), 1);
+  for (Handle& backdrop : g.backdropTextures)
+    backdrop = e.LoadTexture(backdropTextureName(n++), engine::kTextureColour);
   g.currentBackTexture = g.backTextures[0];
   g.currentBackdropTexture = g.backdropTextures[0];
 }

@@ -1,5 +1,5 @@
 // BMP files of every OS/2 and Windows layout, checked pixel for pixel, and the kinds we refuse.
-#include "picture/bmp_decoder.h"
+#include "picture_files/bmp_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "picture/picture_file.h"
-#include "picture/picture_header.h"
-#include "test_support/picture_writers.h"
+#include "picture_files/picture_file.h"
+#include "picture_files/picture_header.h"
+#include "test_pictures/picture_writers.h"
 
 namespace {
 

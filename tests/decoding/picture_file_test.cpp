@@ -1,5 +1,5 @@
 // Decoding BMP and PNG pictures without a word of output, and refusing broken, hostile and oversized ones.
-#include "picture/picture_file.h"
+#include "picture_files/picture_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "picture/picture_header.h"
-#include "test_support/picture_writers.h"
+#include "picture_files/picture_header.h"
+#include "test_pictures/picture_writers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/engine.h"
-#include "test_support/view.h"
+#include "test_pictures/view.h"
 
 namespace engine::testing {
 

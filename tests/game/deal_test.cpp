@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "board/dealing.h"
-#include "test_support/headless_game.h"
+#include "test_game/headless_game.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ TEST_F(Deal, LaysOutFourRowsOfFiveFaceDownAtTheirPlaces) {
     EXPECT_NEAR(h.engine().EntityZ(card.entity), zs[p / 5], 1e-6);
     EXPECT_FLOAT_EQ(h.engine().EntityY(card.entity), -1.0f);
     EXPECT_FLOAT_EQ(h.engine().EntityRoll(card.entity), 0.0f);
-    EXPECT_EQ(card.turnState, kIdle);
-    EXPECT_EQ(card.faceState, kHidden);
+    EXPECT_EQ(card.turnState, TurnState::Idle);
+    EXPECT_EQ(card.faceState, FaceState::Hidden);
     EXPECT_EQ(card.turnFrames, 0);
     EXPECT_EQ(card.faceSwapped, 0);
     EXPECT_EQ(h.engine().entityTexture(card.entity), g.currentBackTexture);

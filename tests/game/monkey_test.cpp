@@ -9,11 +9,11 @@
 #include "menu/main_menu.h"
 #include "menu/questions.h"
 #include "menu/settings_screen.h"
-#include "test_support/headless_game.h"
+#include "test_game/headless_game.h"
 
 namespace {
 
-using Names = std::vector<std::string>;
+using Names = std::vector<ButtonName>;
 
 // Frames to run; CIMERPAR_MONKEY_FRAMES asks for a longer run.
 int monkeyFrames() {
@@ -31,7 +31,7 @@ class Monkey {
       h_.frame();
       // K or the exit button would end the program here; the monkey plays on.
       if (h_.game.quitRequested) {
-        h_.game.quitRequested = 0;
+        h_.game.quitRequested = false;
         ++quits_;
       }
       checkInvariants(f);
@@ -41,7 +41,7 @@ class Monkey {
     }
   }
 
-  int framesIn(int state) { return seen_[state]; }
+  int framesIn(ScreenState state) { return seen_[state]; }
   int framesWithPairsGone() const { return framesWithPairsGone_; }
 
  private:
@@ -104,7 +104,7 @@ class Monkey {
     const Game& g = h_.game;
     const engine::Engine& e = h_.engine();
     SCOPED_TRACE("frame " + std::to_string(frame));
-    ASSERT_LE(g.screenState, 2);
+    ASSERT_LE(static_cast<int>(g.screenState), 2);
     // Each list keeps one spare element past its count, through every screen change and removal; no other
     // test checks the spare.
     ASSERT_EQ(g.buttons.size(), g.buttonCount + 1u);
@@ -113,49 +113,54 @@ class Monkey {
     ASSERT_LE(g.mismatchWait, 1);
 
     const Names names = h_.buttonNames();
-    static const std::map<int, std::set<Names>> kAllowed{
-        {kMainMenu, {{kStartButton, kSettingsButton, kExitButton}}},
-        {kSettings, {{kBackButton, kBackdropButton, kCardBackButton}}},
-        {kGameScreen, {{}, {kLeavePanel, kLeaveYes, kLeaveNo}, {kNewGamePanel, kNewGameYes, kNewGameNo}}}};
+    static const std::map<ScreenState, std::set<Names>> kAllowed{
+        {ScreenState::MainMenu, {{ButtonName::Start, ButtonName::Settings, ButtonName::Exit}}},
+        {ScreenState::Settings, {{ButtonName::Back, ButtonName::Backdrop, ButtonName::CardBack}}},
+        {ScreenState::GameScreen,
+         {{},
+          {ButtonName::LeavePanel, ButtonName::LeaveYes, ButtonName::LeaveNo},
+          {ButtonName::NewGamePanel, ButtonName::NewGameYes, ButtonName::NewGameNo}}}};
     ASSERT_TRUE(kAllowed.at(g.screenState).count(names)) << "buttons of no single screen";
-    if (g.screenState != kGameScreen || (!names.empty() && names[0] == kNewGamePanel)) {
+    if (g.screenState != ScreenState::GameScreen ||
+        (!names.empty() && names[0] == ButtonName::NewGamePanel)) {
       ASSERT_EQ(g.cardCount, 0);
     }
-    ASSERT_EQ(e.entityExists(g.titleSprite), g.screenState == kMainMenu);
+    ASSERT_EQ(e.entityExists(g.titleSprite), g.screenState == ScreenState::MainMenu);
 
     std::map<int, int> perId;
     int idleFaceUp = 0;
     for (std::size_t i = 0; i < g.cardCount; ++i) {
       const Card& c = g.cards[i];
-      ASSERT_TRUE(c.turnState == kIdle || c.turnState == kTurning || c.turnState == kWaiting ||
-                  c.turnState == kVanishing)
-          << c.turnState;
-      ASSERT_TRUE(c.faceState == kHidden || c.faceState == kRevealed) << c.faceState;
+      ASSERT_TRUE(c.turnState == TurnState::Idle || c.turnState == TurnState::Turning ||
+                  c.turnState == TurnState::Waiting || c.turnState == TurnState::Vanishing)
+          << wordOf(c.turnState);
+      ASSERT_TRUE(c.faceState == FaceState::Hidden || c.faceState == FaceState::Revealed)
+          << wordOf(c.faceState);
       ASSERT_GE(c.pairId, 1);
       ASSERT_LE(c.pairId, 63);
       ASSERT_LT(c.turnFrames, 180);
       ASSERT_TRUE(e.entityExists(c.entity));
       ASSERT_EQ(e.entityTexture(c.entity),
-                c.faceState == kRevealed ? g.faceTextures[c.pairId] : g.currentBackTexture);
-      if (c.turnState == kIdle && c.faceState == kRevealed) ++idleFaceUp;
+                c.faceState == FaceState::Revealed ? g.faceTextures[c.pairId] : g.currentBackTexture);
+      if (c.turnState == TurnState::Idle && c.faceState == FaceState::Revealed) ++idleFaceUp;
       ASSERT_LE(++perId[c.pairId], 2);
     }
     ASSERT_LE(idleFaceUp, 1);
     if (g.firstRevealed != 255) {
       ASSERT_LT(g.firstRevealed, g.cardCount);
-      ASSERT_EQ(g.cards[g.firstRevealed].faceState, kRevealed);
+      ASSERT_EQ(g.cards[g.firstRevealed].faceState, FaceState::Revealed);
     } else {
       ASSERT_EQ(idleFaceUp, 0);
     }
     // Camera, pivot, light, backdrop; the title in the menu; the strip in a game; buttons and cards.
-    const std::size_t expected =
-        4u + (g.screenState == kMainMenu) + (g.screenState == kGameScreen) + g.buttonCount + g.cardCount;
+    const std::size_t expected = 4u + (g.screenState == ScreenState::MainMenu) +
+                                 (g.screenState == ScreenState::GameScreen) + g.buttonCount + g.cardCount;
     ASSERT_EQ(e.liveEntityCount(), expected);
   }
 
   HeadlessGame h_;
   std::mt19937 random_;
-  std::map<int, int> seen_;
+  std::map<ScreenState, int> seen_;
   int quits_ = 0;
   int framesWithPairsGone_ = 0;
   int keyFrames_[6] = {};
@@ -165,9 +170,9 @@ TEST(MonkeyTest, RandomInputKeepsEveryInvariant) {
   Monkey monkey(20261215);
   monkey.run(monkeyFrames());
   // The monkey reached every screen and matched pairs, so the run covered real play.
-  EXPECT_GT(monkey.framesIn(kMainMenu), 0);
-  EXPECT_GT(monkey.framesIn(kSettings), 0);
-  EXPECT_GT(monkey.framesIn(kGameScreen), 0);
+  EXPECT_GT(monkey.framesIn(ScreenState::MainMenu), 0);
+  EXPECT_GT(monkey.framesIn(ScreenState::Settings), 0);
+  EXPECT_GT(monkey.framesIn(ScreenState::GameScreen), 0);
   EXPECT_GT(monkey.framesWithPairsGone(), 0);
 }
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/picture_path.h"
-#include "picture/picture_file.h"
 #include "picture/utf8_path.h"
+#include "picture_files/picture_file.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "menu/main_menu.h"
-#include "test_support/headless_game.h"
+#include "test_game/headless_game.h"
 
 inline std::deque<double> knownDealDraws() {
   std::deque<double> draws{0.0, 0.99};  // card 0 gets id 1 and the last unpaired card, 19
@@ -24,7 +24,7 @@ class Play : public ::testing::Test {
   void SetUp() override {
     h.start();
     scriptDeal();
-    h.moveTo(h.buttonPoint(kStartButton));
+    h.moveTo(h.buttonPoint(ButtonName::Start));
     h.pressLeft();
     h.frame();
     h.releaseLeft();
@@ -69,7 +69,7 @@ class Play : public ::testing::Test {
   float roll(int position) { return h.engine().EntityRoll(card(position).entity); }
   bool allIdle() const {
     for (std::size_t i = 0; i < h.game.cardCount; ++i) {
-      if (h.game.cards[i].turnState != kIdle) return false;
+      if (h.game.cards[i].turnState != TurnState::Idle) return false;
     }
     return true;
   }

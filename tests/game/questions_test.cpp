@@ -2,14 +2,14 @@
 #include "menu/questions.h"
 
 #include "play_fixture.h"
-#include "test_support/view.h"
+#include "test_pictures/view.h"
 
 namespace {
 
-using Names = std::vector<std::string>;
-const Names kLeaveQuestion{kLeavePanel, kLeaveYes, kLeaveNo};
-const Names kNewGameQuestion{kNewGamePanel, kNewGameYes, kNewGameNo};
-const Names kMainMenuButtons{kStartButton, kSettingsButton, kExitButton};
+using Names = std::vector<ButtonName>;
+const Names kLeaveQuestion{ButtonName::LeavePanel, ButtonName::LeaveYes, ButtonName::LeaveNo};
+const Names kNewGameQuestion{ButtonName::NewGamePanel, ButtonName::NewGameYes, ButtonName::NewGameNo};
+const Names kMainMenuButtons{ButtonName::Start, ButtonName::Settings, ButtonName::Exit};
 
 class Questions : public Play {
  protected:
@@ -37,9 +37,9 @@ class Questions : public Play {
 TEST_F(Questions, EscOpensTheLeaveQuestionAboveItsYesAndNoTiles) {
   h.pressKeyForOneFrame(platform::kKeyEscape);
   EXPECT_EQ(h.buttonNames(), kLeaveQuestion);
-  const ScreenPoint panel = h.buttonPoint(kLeavePanel);
-  const ScreenPoint yes = h.buttonPoint(kLeaveYes);
-  const ScreenPoint no = h.buttonPoint(kLeaveNo);
+  const ScreenPoint panel = h.buttonPoint(ButtonName::LeavePanel);
+  const ScreenPoint yes = h.buttonPoint(ButtonName::LeaveYes);
+  const ScreenPoint no = h.buttonPoint(ButtonName::LeaveNo);
   EXPECT_LT(panel.y, yes.y);
   EXPECT_LT(yes.x, no.x);  // yes on the left
   EXPECT_EQ(yes.y, no.y);
@@ -51,7 +51,7 @@ TEST_F(Questions, EscOpensTheLeaveQuestionAboveItsYesAndNoTiles) {
   h.moveTo(h.cardPoint(12));
   h.pressLeft();
   h.frame();
-  EXPECT_EQ(card(12).turnState, kIdle);
+  EXPECT_EQ(card(12).turnState, TurnState::Idle);
   h.advanceClock(1.0);
   h.frame();
   EXPECT_EQ(g.elapsedSeconds, 2);
@@ -59,9 +59,9 @@ TEST_F(Questions, EscOpensTheLeaveQuestionAboveItsYesAndNoTiles) {
 
 TEST_F(Questions, NoAnswerByClickGoesOnPlayingAndEscStillHeldReopens) {
   h.pressKeyForOneFrame(platform::kKeyEscape);
-  h.click(h.buttonPoint(kLeaveNo));
+  h.click(h.buttonPoint(ButtonName::LeaveNo));
   EXPECT_EQ(g.buttonCount, 0);
-  EXPECT_EQ(g.screenState, kGameScreen);
+  EXPECT_EQ(g.screenState, ScreenState::GameScreen);
 
   h.holdKey(platform::kKeyEscape);
   h.frame();
@@ -81,8 +81,8 @@ TEST_F(Questions, YesAnswerLeavesWithEverythingReset) {
   h.frame();
   h.releaseKey(platform::kKeyEscape);
   const Handle strip = g.stripSprite;
-  h.click(h.buttonPoint(kLeaveYes));
-  EXPECT_EQ(g.screenState, kMainMenu);
+  h.click(h.buttonPoint(ButtonName::LeaveYes));
+  EXPECT_EQ(g.screenState, ScreenState::MainMenu);
   EXPECT_EQ(h.buttonNames(), kMainMenuButtons);
   EXPECT_EQ(g.cardCount, 0);
   EXPECT_EQ(g.tries, 0);
@@ -91,9 +91,9 @@ TEST_F(Questions, YesAnswerLeavesWithEverythingReset) {
   EXPECT_FALSE(h.engine().entityExists(strip));
   EXPECT_TRUE(h.engine().entityExists(g.titleSprite));
   // The next game starts with no card revealed.
-  h.click(h.buttonPoint(kStartButton));
+  h.click(h.buttonPoint(ButtonName::Start));
   EXPECT_TRUE(allIdle());
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(card(i).faceState, kHidden);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(card(i).faceState, FaceState::Hidden);
 }
 
 TEST_F(Questions, LeavingMidTurnLeavesNoTraceInTheNextDeal) {
@@ -104,8 +104,8 @@ TEST_F(Questions, LeavingMidTurnLeavesNoTraceInTheNextDeal) {
   h.frame();  // opened and answered in one frame
   h.releaseKey(platform::kKeyEscape);
   h.releaseKey(platform::kKeyI);
-  EXPECT_EQ(g.screenState, kMainMenu);
-  h.click(h.buttonPoint(kStartButton));
+  EXPECT_EQ(g.screenState, ScreenState::MainMenu);
+  h.click(h.buttonPoint(ButtonName::Start));
   for (int i = 0; i < 20; ++i) {
     EXPECT_EQ(card(i).turnFrames, 0);
     EXPECT_EQ(card(i).faceSwapped, 0);
@@ -120,14 +120,14 @@ TEST_F(Questions, LeavingDuringAMismatchWaitCarriesTheWaitIntoTheNextGame) {
   h.pressKeyForOneFrame(platform::kKeyEscape);
   h.pressKeyForOneFrame(platform::kKeyI);
   EXPECT_EQ(g.mismatchWait, 1);
-  h.click(h.buttonPoint(kStartButton));
+  h.click(h.buttonPoint(ButtonName::Start));
   pressCard(3);
-  EXPECT_EQ(card(3).turnState, kIdle);  // no card starts until the second is over
+  EXPECT_EQ(card(3).turnState, TurnState::Idle);  // no card starts until the second is over
   h.advanceClock(1.0);
   h.frame();
   EXPECT_EQ(g.mismatchWait, 0);
   pressCard(3);
-  EXPECT_EQ(card(3).turnState, kTurning);
+  EXPECT_EQ(card(3).turnState, TurnState::Turning);
 }
 
 TEST_F(Questions, IAndNInOneFrameIsHandledFirst) {
@@ -135,7 +135,7 @@ TEST_F(Questions, IAndNInOneFrameIsHandledFirst) {
   h.holdKey(platform::kKeyI);
   h.holdKey(platform::kKeyN);
   h.frame();
-  EXPECT_EQ(g.screenState, kMainMenu);
+  EXPECT_EQ(g.screenState, ScreenState::MainMenu);
   EXPECT_EQ(h.buttonNames(), kMainMenuButtons);  // N found nothing to answer
 }
 
@@ -180,17 +180,17 @@ TEST_F(Questions, NHeldThroughTheLeaveQuestionOnAnEmptyTableLeadsToTheMainMenu) 
   h.frame();
   EXPECT_EQ(h.buttonNames(), kNewGameQuestion);
   h.frame();
-  EXPECT_EQ(g.screenState, kMainMenu);
+  EXPECT_EQ(g.screenState, ScreenState::MainMenu);
   EXPECT_EQ(h.buttonNames(), kMainMenuButtons);
 }
 
 TEST_F(Questions, NoAnswerOfTheNewGameQuestionByClickLeaves) {
   clearTableButLastPair();
   sinkAway();
-  h.click(h.buttonPoint(kNewGamePanel));
+  h.click(h.buttonPoint(ButtonName::NewGamePanel));
   EXPECT_EQ(h.buttonNames(), kNewGameQuestion);
-  h.click(h.buttonPoint(kNewGameNo));
-  EXPECT_EQ(g.screenState, kMainMenu);
+  h.click(h.buttonPoint(ButtonName::NewGameNo));
+  EXPECT_EQ(g.screenState, ScreenState::MainMenu);
   EXPECT_EQ(g.tries, 0);
   EXPECT_EQ(g.elapsedSeconds, 0);
 }
@@ -226,7 +226,7 @@ TEST_F(Questions, AWholeGameToTheNewGameQuestionThenANewDealThenLeaving) {
   EXPECT_EQ(g.tries, 15);
 
   const Handle strip = g.stripSprite;
-  h.click(h.buttonPoint(kNewGameYes));
+  h.click(h.buttonPoint(ButtonName::NewGameYes));
   EXPECT_EQ(g.cardCount, 20);
   EXPECT_EQ(g.tries, 0);
   EXPECT_EQ(g.stripSprite, strip);  // the same strip goes on
@@ -234,7 +234,7 @@ TEST_F(Questions, AWholeGameToTheNewGameQuestionThenANewDealThenLeaving) {
 
   h.pressKeyForOneFrame(platform::kKeyEscape);
   h.pressKeyForOneFrame(platform::kKeyI);
-  EXPECT_EQ(g.screenState, kMainMenu);
+  EXPECT_EQ(g.screenState, ScreenState::MainMenu);
   EXPECT_EQ(g.tries, 0);
   EXPECT_EQ(g.elapsedSeconds, 0);
 }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "shell/texture_catalogue.h"
-#include "test_support/headless_game.h"
+#include "test_game/headless_game.h"
 
 namespace {
 
@@ -65,8 +65,8 @@ TEST(StartUp, LeavesTheStartValues) {
   HeadlessGame h;
   h.start();
   const Game& g = h.game;
-  EXPECT_EQ(g.screenState, kMainMenu);
-  EXPECT_EQ(g.quitRequested, 0);
+  EXPECT_EQ(g.screenState, ScreenState::MainMenu);
+  EXPECT_FALSE(g.quitRequested);
   EXPECT_EQ(g.initialDistance, 5);
   EXPECT_FLOAT_EQ(h.engine().EntityY(g.camera), 5.0f);
   EXPECT_FLOAT_EQ(h.engine().EntityPitch(g.camera), 90.0f);

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "menu/main_menu.h"
-#include "test_support/headless_game.h"
-#include "test_support/strip_oracle.h"
+#include "test_game/headless_game.h"
+#include "test_pictures/strip_oracle.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class Strip : public ::testing::Test {
  protected:
   void SetUp() override {
     h.start();
-    h.click(h.buttonPoint(kStartButton));
+    h.click(h.buttonPoint(ButtonName::Start));
   }
   std::vector<std::uint32_t> image() {
     const std::uint32_t* p = h.platform.imagePixels(h.game.stripImage);
@@ -78,7 +78,7 @@ TEST_F(Strip, LeavingRemovesTheSpriteAndTheNextGameStartsAFreshOneWithoutLeaking
   EXPECT_FALSE(h.engine().entityExists(firstSprite));
   EXPECT_EQ(h.game.elapsedSeconds, 0);
   const std::size_t textures = h.engine().textureCount();
-  h.click(h.buttonPoint(kStartButton));
+  h.click(h.buttonPoint(ButtonName::Start));
   EXPECT_NE(h.game.stripSprite, firstSprite);
   EXPECT_TRUE(h.engine().entityExists(h.game.stripSprite));
   EXPECT_EQ(h.engine().liveEntityCount(), entitiesInGame);

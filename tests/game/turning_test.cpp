@@ -12,23 +12,23 @@ TEST_F(Play, TheKnownDealIsInPlace) {
 TEST_F(Play, OneTurnFrameByFrame) {
   const Handle back = g.currentBackTexture;
   pressCard(7);
-  EXPECT_EQ(card(7).turnState, kTurning);
+  EXPECT_EQ(card(7).turnState, TurnState::Turning);
   EXPECT_EQ(card(7).turnFrames, 1);  // the first step comes in the frame of the click
   EXPECT_FLOAT_EQ(roll(7), 1.0f);
   h.frame(63);
   EXPECT_EQ(card(7).turnFrames, 64);
   EXPECT_EQ(h.engine().entityTexture(card(7).entity), back);
-  EXPECT_EQ(card(7).faceState, kHidden);
+  EXPECT_EQ(card(7).faceState, FaceState::Hidden);
   h.frame();
   EXPECT_FLOAT_EQ(roll(7), 65.0f);
   EXPECT_EQ(h.engine().entityTexture(card(7).entity), g.faceTextures[card(7).pairId]);
-  EXPECT_EQ(card(7).faceState, kRevealed);
+  EXPECT_EQ(card(7).faceState, FaceState::Revealed);
   EXPECT_EQ(card(7).faceSwapped, 1);
   h.frame(114);
   EXPECT_FLOAT_EQ(roll(7), 179.0f);
-  EXPECT_EQ(card(7).turnState, kTurning);
+  EXPECT_EQ(card(7).turnState, TurnState::Turning);
   h.frame();
-  EXPECT_EQ(card(7).turnState, kIdle);
+  EXPECT_EQ(card(7).turnState, TurnState::Idle);
   EXPECT_EQ(roll(7), 180.0f);
   EXPECT_EQ(card(7).turnFrames, 0);
   EXPECT_EQ(card(7).faceSwapped, 0);
@@ -41,8 +41,8 @@ TEST_F(Play, AMatchCountsATrySinksBothAndRemovesThemBelowTheCamera) {
   turnCard(2);
   EXPECT_EQ(g.tries, 1);
   EXPECT_EQ(g.firstRevealed, 255);
-  EXPECT_EQ(card(1).turnState, kVanishing);
-  EXPECT_EQ(card(2).turnState, kVanishing);
+  EXPECT_EQ(card(1).turnState, TurnState::Vanishing);
+  EXPECT_EQ(card(2).turnState, TurnState::Vanishing);
   // The first card lies before the second: both take their first step in the next frame.
   EXPECT_FLOAT_EQ(h.engine().EntityY(card(1).entity), -1.0f);
   h.frame();
@@ -56,7 +56,7 @@ TEST_F(Play, AMatchCountsATrySinksBothAndRemovesThemBelowTheCamera) {
   EXPECT_NEAR(frames, 1900, 2);
   // Card 2 moved up into position 1 and was not visited again in that frame: it goes one frame later.
   EXPECT_EQ(g.cardCount, 19);
-  EXPECT_EQ(card(1).turnState, kVanishing);
+  EXPECT_EQ(card(1).turnState, TurnState::Vanishing);
   h.frame();
   EXPECT_EQ(g.cardCount, 18);
   EXPECT_EQ(card(1).entity, third);
@@ -85,8 +85,8 @@ TEST_F(Play, AMismatchWaitsOneSecondOnTheClockThenBothTurnBackTogether) {
   EXPECT_EQ(g.tries, 1);
   EXPECT_EQ(g.mismatchWait, 1);
   EXPECT_EQ(g.waitStart, h.backend.now);
-  EXPECT_EQ(card(0).turnState, kWaiting);
-  EXPECT_EQ(card(1).turnState, kWaiting);
+  EXPECT_EQ(card(0).turnState, TurnState::Waiting);
+  EXPECT_EQ(card(1).turnState, TurnState::Waiting);
   h.frame(1000);
   h.advanceClock(0.999);
   h.frame();
@@ -94,24 +94,24 @@ TEST_F(Play, AMismatchWaitsOneSecondOnTheClockThenBothTurnBackTogether) {
   h.advanceClock(0.001);
   h.frame();
   EXPECT_EQ(g.mismatchWait, 0);
-  EXPECT_EQ(card(0).turnState, kWaiting);  // released in the next frame
+  EXPECT_EQ(card(0).turnState, TurnState::Waiting);  // released in the next frame
   h.frame();
-  EXPECT_EQ(card(0).turnState, kTurning);
-  EXPECT_EQ(card(1).turnState, kTurning);
+  EXPECT_EQ(card(0).turnState, TurnState::Turning);
+  EXPECT_EQ(card(1).turnState, TurnState::Turning);
   h.frame(64);
   EXPECT_FLOAT_EQ(roll(0), 244.0f);
-  EXPECT_EQ(card(0).faceState, kRevealed);
+  EXPECT_EQ(card(0).faceState, FaceState::Revealed);
   h.frame();
-  EXPECT_EQ(card(0).faceState, kHidden);
+  EXPECT_EQ(card(0).faceState, FaceState::Hidden);
   EXPECT_EQ(h.engine().entityTexture(card(0).entity), g.currentBackTexture);
   h.frame(114);
-  EXPECT_EQ(card(0).turnState, kTurning);
-  EXPECT_EQ(card(1).turnState, kTurning);
+  EXPECT_EQ(card(0).turnState, TurnState::Turning);
+  EXPECT_EQ(card(1).turnState, TurnState::Turning);
   h.frame();
   EXPECT_TRUE(allIdle());
   EXPECT_EQ(roll(0), 0.0f);
   EXPECT_EQ(roll(1), 0.0f);
-  EXPECT_EQ(card(1).faceState, kHidden);
+  EXPECT_EQ(card(1).faceState, FaceState::Hidden);
   EXPECT_EQ(g.tries, 1);
 }
 
@@ -121,8 +121,8 @@ TEST_F(Play, ClicksThatMustBeDroppedLeaveNoTrace) {
   h.frame(10);
   pressCard(6);
   h.frame(200);
-  EXPECT_EQ(card(6).turnState, kIdle);
-  EXPECT_EQ(card(6).faceState, kHidden);
+  EXPECT_EQ(card(6).turnState, TurnState::Idle);
+  EXPECT_EQ(card(6).faceState, FaceState::Hidden);
   EXPECT_EQ(g.firstRevealed, 5);
 
   // On the face-up first card.
@@ -138,17 +138,17 @@ TEST_F(Play, ClicksThatMustBeDroppedLeaveNoTrace) {
   h.moveTo(h.cardPoint(8));
   h.frame(200);
   h.releaseLeft();
-  EXPECT_EQ(card(8).faceState, kHidden);
+  EXPECT_EQ(card(8).faceState, FaceState::Hidden);
   EXPECT_EQ(g.mismatchWait, 1);
 
   // During the mismatch wait.
   pressCard(9);
   h.frame(5);
-  EXPECT_EQ(card(9).turnState, kIdle);
+  EXPECT_EQ(card(9).turnState, TurnState::Idle);
   h.advanceClock(1.0);
   h.frame(400);
   EXPECT_TRUE(allIdle());
-  EXPECT_EQ(card(9).faceState, kHidden);
+  EXPECT_EQ(card(9).faceState, FaceState::Hidden);
 
   // During a sinking.
   turnCard(1);
@@ -156,8 +156,8 @@ TEST_F(Play, ClicksThatMustBeDroppedLeaveNoTrace) {
   h.frame(5);
   pressCard(10);
   h.frame(300);
-  EXPECT_EQ(card(10).turnState, kIdle);
-  EXPECT_EQ(card(10).faceState, kHidden);
+  EXPECT_EQ(card(10).turnState, TurnState::Idle);
+  EXPECT_EQ(card(10).faceState, FaceState::Hidden);
 }
 
 }  // namespace

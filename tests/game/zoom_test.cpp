@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "menu/main_menu.h"
-#include "test_support/headless_game.h"
+#include "test_game/headless_game.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ class Zoom : public ::testing::Test {
  protected:
   void SetUp() override {
     h.start();
-    h.click(h.buttonPoint(kStartButton));
+    h.click(h.buttonPoint(ButtonName::Start));
     h.moveTo({512, 20});  // in range, over no card
   }
   float distance() { return h.engine().EntityDistance(h.game.camera, h.game.pivot); }
@@ -65,7 +65,7 @@ TEST(ZoomFromTheMenu, FourUnitsBackInTheMenuAreTakenWholeInTheFirstGameFrame) {
   h.rollWheel(-4);
   h.frame(3);
   EXPECT_FLOAT_EQ(h.engine().EntityY(h.game.camera), 5.0f);  // the menu does not zoom
-  h.click(h.buttonPoint(kStartButton));
+  h.click(h.buttonPoint(ButtonName::Start));
   // The press frame dealt the cards; the release frame is the first game frame.
   EXPECT_NEAR(h.engine().EntityDistance(h.game.camera, h.game.pivot), 7.0f, 1e-4);
   EXPECT_EQ(h.game.lastWheel, -4);
@@ -99,9 +99,9 @@ TEST_F(Zoom, TheZoomStaysInTheMenusAndTheNextGame) {
   roll({-1, -1});
   h.pressKeyForOneFrame(platform::kKeyEscape);
   h.pressKeyForOneFrame(platform::kKeyI);
-  ASSERT_EQ(h.game.screenState, kMainMenu);
+  ASSERT_EQ(h.game.screenState, ScreenState::MainMenu);
   EXPECT_NEAR(distance(), 6.0f, 1e-4);
-  h.click(h.buttonPoint(kStartButton));
+  h.click(h.buttonPoint(ButtonName::Start));
   EXPECT_NEAR(distance(), 6.0f, 1e-4);
 }
 
@@ -143,7 +143,7 @@ TEST_F(Zoom, LandingOnThePivotKeepsTheCameraLookingDownAndRollingBackRestoresThe
   EXPECT_EQ(angles(), anglesBefore);
   // The table shows as before: a card is picked where it lies on the screen.
   h.click(h.cardPoint(0));
-  EXPECT_EQ(h.game.cards[0].turnState, kTurning);
+  EXPECT_EQ(h.game.cards[0].turnState, TurnState::Turning);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "picture/picture_file.h"
+#include "picture_files/picture_file.h"
 
 namespace {
 

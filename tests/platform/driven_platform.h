@@ -19,13 +19,7 @@ inline InputEvent button(Kind kind, int bit) { return {kind, 0, 0, bit}; }
 inline InputEvent wheel(int step) { return {Kind::Wheel, 0, 0, 0, step}; }
 inline InputEvent message(Kind kind) { return {kind}; }
 
-struct Mouse {
-  int x, y, wheel, buttons;
-  bool operator==(const Mouse&) const = default;
-};
-inline void PrintTo(const Mouse& m, std::ostream* os) {
-  *os << m.x << "," << m.y << " w" << m.wheel << " b" << m.buttons;
-}
+using Mouse = platform::MouseReading;
 inline constexpr Mouse kOutside{-1, -1, -1, -1};
 
 class DrivenPlatform : public ::testing::Test {
@@ -35,14 +29,18 @@ class DrivenPlatform : public ::testing::Test {
     backend.queued.insert(backend.queued.end(), events);
     platform.flipFrame();
   }
-  Mouse mouse() const {
-    Mouse m{};
-    platform.readMouse(m.x, m.y, m.wheel, m.buttons);
-    return m;
-  }
+  Mouse mouse() const { return platform.readMouse(); }
 
   platform::HeadlessBackend backend;
   platform::Platform platform{backend};
 };
 
 }  // namespace driven_platform
+
+namespace platform {
+
+inline void PrintTo(const MouseReading& m, std::ostream* os) {
+  *os << m.x << "," << m.y << " w" << m.wheel << " b" << m.buttons;
+}
+
+}  // namespace platform

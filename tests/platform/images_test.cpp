@@ -1,4 +1,7 @@
-// Software images: handles, boxes and 8x8 text checked pixel by pixel against the font's bits.
+// Software images: handles, boxes and 8x8 text checked pixel by pixel against the font's bits, with no
+// backend; and the platform's images, which wait for the window.
+#include "platform/images.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -46,21 +49,19 @@ std::string sketch(const Pixels& pixels, int width) {
 
 class ImageTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(platform.openScreen(1024, 768, 32, 1, 3, 0), 0); }
-
   platform::ImageHandle blank(int width, int height) {
-    const platform::ImageHandle image = platform.createImage(width, height);
-    platform.fillBox(image, 0, 0, static_cast<float>(width - 1), static_cast<float>(height - 1), kBackground);
+    const platform::ImageHandle image = images.create(width, height);
+    images.fillBox(image, 0, 0, static_cast<float>(width - 1), static_cast<float>(height - 1), kBackground);
     return image;
   }
   Pixels pixels(platform::ImageHandle image) const {
-    const std::uint32_t* p = platform.imagePixels(image);
-    return Pixels(p, p + platform.imageWidth(image) * platform.imageHeight(image));
+    const std::uint32_t* p = images.pixels(image);
+    return Pixels(p, p + images.width(image) * images.height(image));
   }
   void expectText(int width, int height, float x, float y, int roundedX, int roundedY,
                   const std::string& text) {
     const platform::ImageHandle image = blank(width, height);
-    platform.drawText(image, x, y, text);
+    images.drawText(image, x, y, text);
     const Pixels expected = expectedText(width, height, roundedX, roundedY, text);
     const Pixels actual = pixels(image);
     EXPECT_EQ(actual, expected) << "text \"" << text << "\" at " << x << "," << y
@@ -68,29 +69,28 @@ class ImageTest : public ::testing::Test {
                                 << "\nactual:" << sketch(actual, width);
   }
 
-  platform::HeadlessBackend backend;
-  platform::Platform platform{backend};
+  platform::Images images;
 };
 
 TEST_F(ImageTest, HandlesAreFreshAndBadOnesAreHarmless) {
-  EXPECT_EQ(platform.createImage(0, 5), 0u);
-  EXPECT_EQ(platform.createImage(5, -1), 0u);
-  const platform::ImageHandle first = platform.createImage(3, 2);
+  EXPECT_EQ(images.create(0, 5), 0u);
+  EXPECT_EQ(images.create(5, -1), 0u);
+  const platform::ImageHandle first = images.create(3, 2);
   ASSERT_NE(first, 0u);
-  EXPECT_EQ(platform.imageWidth(first), 3);
-  EXPECT_EQ(platform.imageHeight(first), 2);
-  platform.freeImage(first);
-  EXPECT_EQ(platform.imagePixels(first), nullptr);
-  const platform::ImageHandle second = platform.createImage(3, 2);
+  EXPECT_EQ(images.width(first), 3);
+  EXPECT_EQ(images.height(first), 2);
+  images.free(first);
+  EXPECT_EQ(images.pixels(first), nullptr);
+  const platform::ImageHandle second = images.create(3, 2);
   EXPECT_NE(second, first) << "handles are not reused";
   for (platform::ImageHandle bad : {0u, first, second + 1, 0xFFFFFFFFu}) {
-    platform.fillBox(bad, 0, 0, 10, 10, kWhite);
-    platform.drawText(bad, 0, 0, "x");
-    platform.freeImage(bad);
-    EXPECT_EQ(platform.imagePixels(bad), nullptr);
-    EXPECT_EQ(platform.imageWidth(bad), 0);
+    images.fillBox(bad, 0, 0, 10, 10, kWhite);
+    images.drawText(bad, 0, 0, "x");
+    images.free(bad);
+    EXPECT_EQ(images.pixels(bad), nullptr);
+    EXPECT_EQ(images.width(bad), 0);
   }
-  EXPECT_NE(platform.imagePixels(second), nullptr);
+  EXPECT_NE(images.pixels(second), nullptr);
 }
 
 TEST_F(ImageTest, FillBoxSetsTheInclusiveRoundedBoxClippedAndUnblended) {
@@ -112,7 +112,7 @@ TEST_F(ImageTest, FillBoxSetsTheInclusiveRoundedBoxClippedAndUnblended) {
   for (const Case& c : cases) {
     const platform::ImageHandle image = blank(6, 5);
     const std::uint32_t colour = 0x00ABCDEF;  // alpha 0 stays 0: no blending
-    platform.fillBox(image, c.x1, c.y1, c.x2, c.y2, colour);
+    images.fillBox(image, c.x1, c.y1, c.x2, c.y2, colour);
     const Pixels actual = pixels(image);
     for (int y = 0; y < 5; ++y) {
       for (int x = 0; x < 6; ++x) {
@@ -137,7 +137,7 @@ TEST_F(ImageTest, TextCrossingTheRightEdgeStopsThereWithoutWrapping) {
   // At x 1 the 32nd character starts at 249 and loses only its column at 256; the 33rd on are not drawn.
   expectText(256, 20, 1, 0, 1, 0, std::string(40, '\xDB'));
   const platform::ImageHandle image = blank(256, 20);
-  platform.drawText(image, 1, 0, std::string(40, '\xDB'));
+  images.drawText(image, 1, 0, std::string(40, '\xDB'));
   const Pixels actual = pixels(image);
   EXPECT_EQ(actual[7 * 256 + 249], kWhite);
   EXPECT_EQ(actual[7 * 256 + 255], kWhite);
@@ -157,13 +157,25 @@ TEST_F(ImageTest, TextInCornersAndOffEveryEdge) {
   for (const Case& c : cases) expectText(24, 24, c.x, c.y, c.roundedX, c.roundedY, "A\x01\xC9\xCD\xBBgjy");
 }
 
-TEST(ImagesWithoutWindow, NothingIsCreatedOrDrawn) {
+TEST(PlatformImages, NothingIsCreatedOrDrawnUntilTheWindowOpens) {
   platform::HeadlessBackend backend;
   platform::Platform platform(backend);
   EXPECT_EQ(platform.createImage(4, 4), 0u);
   platform.drawText(1, 0, 0, "A");
   platform.fillBox(1, 0, 0, 3, 3, kWhite);
   EXPECT_EQ(platform.imagePixels(1), nullptr);
+
+  // Once it is open, the calls reach the images.
+  ASSERT_EQ(platform.openScreen(1024, 768, 32, 1, 3, 0), 0);
+  const platform::ImageHandle image = platform.createImage(8, 8);
+  ASSERT_NE(image, 0u);
+  platform.fillBox(image, 0, 0, 7, 7, kBackground);
+  platform.drawText(image, 0, 0, "\xDB");
+  EXPECT_EQ((Pixels(platform.imagePixels(image), platform.imagePixels(image) + 64)), Pixels(64, kWhite));
+  EXPECT_EQ(platform.imageWidth(image), 8);
+  EXPECT_EQ(platform.imageHeight(image), 8);
+  platform.freeImage(image);
+  EXPECT_EQ(platform.imagePixels(image), nullptr);
 }
 
 }  // namespace

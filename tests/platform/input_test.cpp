@@ -107,19 +107,19 @@ TEST_F(InputTest, FocusLossClearsKeysAndButtonsUntilPressedAgain) {
   backend.held[platform::kKeyK] = true;
   deliver({message(Kind::FocusGained), move(1, 1), button(Kind::ButtonDown, 0), button(Kind::ButtonDown, 2)});
   deliver({});
-  EXPECT_EQ(platform.keyDown(platform::kKeyK), -1);
+  EXPECT_TRUE(platform.keyDown(platform::kKeyK));
   EXPECT_EQ(mouse().buttons, 0b101);
 
   deliver({message(Kind::FocusLost)});
-  EXPECT_EQ(platform.keyDown(platform::kKeyK), 0) << "cleared, and not sampled without focus";
+  EXPECT_FALSE(platform.keyDown(platform::kKeyK)) << "cleared, and not sampled without focus";
   EXPECT_EQ(platform.input().buttons, 0);
 
   deliver({message(Kind::FocusGained), move(1, 1)});
   EXPECT_EQ(mouse().buttons, 0) << "the release happened elsewhere; no new press yet";
-  EXPECT_EQ(platform.keyDown(platform::kKeyK), 0) << "up until the next flip samples the keyboard";
+  EXPECT_FALSE(platform.keyDown(platform::kKeyK)) << "up until the next flip samples the keyboard";
   deliver({button(Kind::ButtonDown, 2)});
   EXPECT_EQ(mouse().buttons, 0b100);
-  EXPECT_EQ(platform.keyDown(platform::kKeyK), -1) << "the key is really still held";
+  EXPECT_TRUE(platform.keyDown(platform::kKeyK)) << "the key is really still held";
 }
 
 TEST(FlipFrame, SwapsPumpsSamplesTheKeysThenAppliesTheMessages) {
@@ -154,7 +154,7 @@ TEST(FlipFrame, SwapsPumpsSamplesTheKeysThenAppliesTheMessages) {
   backend.held[platform::kKeyI] = true;
   backend.queued = {message(Kind::FocusLost)};
   platform.flipFrame();
-  EXPECT_EQ(platform.keyDown(platform::kKeyI), 0);
+  EXPECT_FALSE(platform.keyDown(platform::kKeyI));
 
   // Minimised or hidden: a short wait for messages after the swap; the keys are still sampled once, and the
   // messages applied after them, with the clock going on.
@@ -175,6 +175,28 @@ TEST(FlipFrame, SwapsPumpsSamplesTheKeysThenAppliesTheMessages) {
   EXPECT_EQ(backend.calls, (std::vector<std::string>{"swap", "pump", "sample", "poll"})) << "shown again";
 }
 
+TEST_F(InputTest, AHeldBackPressKeepsTheBorderVerdictOfWhereItHappened) {
+  backend.drawable = {1224, 768};  // the picture at x 100 to 1123, a black band either side
+  deliver({message(Kind::FocusGained), move(600, 300)});
+  // Down over the picture, up, into the band, down, back onto the picture: all within one frame.
+  deliver({button(Kind::ButtonDown, 0), button(Kind::ButtonUp, 0), move(50, 300), button(Kind::ButtonDown, 0),
+           move(600, 300)});
+  EXPECT_EQ(mouse().buttons, 1);
+  deliver({});
+  EXPECT_EQ(mouse().buttons, 0);
+  deliver({});
+  EXPECT_EQ(mouse().buttons, 0) << "the press in the band is dropped, though the pointer is over the picture";
+
+  // The other way round: a press over the picture still counts when the pointer is in the band by then.
+  deliver(
+      {button(Kind::ButtonDown, 0), button(Kind::ButtonUp, 0), button(Kind::ButtonDown, 0), move(50, 300)});
+  deliver({});
+  deliver({});
+  EXPECT_EQ(platform.input().buttons, 1);
+  deliver({move(600, 300)});
+  EXPECT_EQ(mouse().buttons, 1);
+}
+
 TEST_F(InputTest, FocusGainInTheSameFrameAsAPressKeepsOnlyLaterPresses) {
   deliver({button(Kind::ButtonDown, 0), message(Kind::FocusGained), move(1, 1), button(Kind::ButtonDown, 1)});
   EXPECT_EQ(mouse().buttons, 0b10) << "messages apply in order";
@@ -183,25 +205,25 @@ TEST_F(InputTest, FocusGainInTheSameFrameAsAPressKeepsOnlyLaterPresses) {
 TEST_F(InputTest, KeyDownIsAPureQueryInsideTheTable) {
   backend.held.fill(true);
   platform.flipFrame();
-  EXPECT_EQ(platform.keyDown(platform::kKeyEscape), 0) << "not sampled without focus";
+  EXPECT_FALSE(platform.keyDown(platform::kKeyEscape)) << "not sampled without focus";
   deliver({message(Kind::FocusGained)});
   platform.flipFrame();
   for (int code : {0, platform::kKeyEscape, platform::kKeyI, 127}) {
-    EXPECT_EQ(platform.keyDown(code), -1) << code;
-    EXPECT_EQ(platform.keyDown(code), -1) << "asked twice: " << code;
+    EXPECT_TRUE(platform.keyDown(code)) << code;
+    EXPECT_TRUE(platform.keyDown(code)) << "asked twice: " << code;
   }
-  for (int code : {-1, 128, 1000}) EXPECT_EQ(platform.keyDown(code), 0) << code;
+  for (int code : {-1, 128, 1000}) EXPECT_FALSE(platform.keyDown(code)) << code;
   backend.held[platform::kKeyN] = false;
-  EXPECT_EQ(platform.keyDown(platform::kKeyN), -1) << "the table changes only at the flip";
+  EXPECT_TRUE(platform.keyDown(platform::kKeyN)) << "the table changes only at the flip";
   platform.flipFrame();
-  EXPECT_EQ(platform.keyDown(platform::kKeyN), 0);
+  EXPECT_FALSE(platform.keyDown(platform::kKeyN));
 }
 
 TEST(InputBeforeWindow, KeysReadZeroBeforeTheScreenOpens) {
   platform::HeadlessBackend backend;
   platform::Platform platform(backend);
   platform.input().keys.fill(true);
-  EXPECT_EQ(platform.keyDown(platform::kKeyEscape), 0);
+  EXPECT_FALSE(platform.keyDown(platform::kKeyEscape));
 }
 
 TEST(OpenScreen, PassesFlagsToTheBackendAndReportsItsAnswer) {

@@ -1,4 +1,7 @@
-// The random numbers: clock-seeded Mersenne Twister draws k / 2^32, or a scripted source.
+// The random numbers: clock-seeded Mersenne Twister draws k / 2^32, or a scripted source, with no backend;
+// and the platform's, seeded from its clock.
+#include "platform/random.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -9,14 +12,12 @@
 namespace {
 
 TEST(RandomUnit, IsTheGeneratorOutputOverTwoToThe32SeededFromTheClockInMicroseconds) {
-  platform::HeadlessBackend backend;
-  platform::Platform platform(backend);
-  backend.now = 5000.125;  // 5'000'125'000 microseconds, past 2^32: folded into 32 bits
-  platform.seedRandom();
+  platform::Random random;
+  random.seed(5000.125);  // 5'000'125'000 microseconds, past 2^32: folded into 32 bits
   std::mt19937 reference(static_cast<std::uint32_t>(5'000'125'000ull % 4'294'967'296ull));
   for (int i = 0; i < 1000; ++i) {
     const double expected = static_cast<double>(reference()) / 4294967296.0;
-    const double drawn = platform.randomUnit();
+    const double drawn = random.unit();
     ASSERT_EQ(drawn, expected) << "draw " << i;
     ASSERT_GE(drawn, 0.0);
     ASSERT_LT(drawn, 1.0);
@@ -24,25 +25,33 @@ TEST(RandomUnit, IsTheGeneratorOutputOverTwoToThe32SeededFromTheClockInMicroseco
 }
 
 TEST(RandomUnit, DiffersFromRunToRunAsTheClockMoves) {
-  platform::HeadlessBackend backend;
-  platform::Platform first(backend);
-  platform::Platform second(backend);
-  backend.now = 7200.5;
-  first.seedRandom();
-  backend.now += 0.000001;
-  second.seedRandom();
-  EXPECT_NE(first.randomUnit(), second.randomUnit());
+  platform::Random first;
+  platform::Random second;
+  first.seed(7200.5);
+  second.seed(7200.5 + 0.000001);
+  EXPECT_NE(first.unit(), second.unit());
 }
 
 TEST(RandomUnit, ScriptedSourceReplacesTheGenerator) {
-  platform::HeadlessBackend backend;
-  platform::Platform platform(backend);
+  platform::Random random;
   const double largest = 4294967295.0 / 4294967296.0;
   std::vector<double> script{0.0, largest, 0.5};
   std::size_t next = 0;
-  platform.setRandomSource([&] { return script[next++]; });
+  random.setSource([&] { return script[next++]; });
+  random.seed(1234.5);
+  for (double value : script) EXPECT_EQ(random.unit(), value);
+}
+
+TEST(PlatformRandom, IsSeededFromTheBackendClockAndTakesTheScriptedSource) {
+  platform::HeadlessBackend backend;
+  platform::Platform platform(backend);
+  backend.now = 5000.125;
   platform.seedRandom();
-  for (double value : script) EXPECT_EQ(platform.randomUnit(), value);
+  platform::Random reference;
+  reference.seed(5000.125);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(platform.randomUnit(), reference.unit()) << "draw " << i;
+  platform.setRandomSource([] { return 0.25; });
+  EXPECT_EQ(platform.randomUnit(), 0.25);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "test_support/picture_writers.h"
+#include "test_pictures/picture_writers.h"
 
 namespace window_test {
 

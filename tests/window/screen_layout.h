@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "test_support/view.h"
+#include "test_pictures/view.h"
 
 namespace window_test {
 

@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-#include "test_support/strip_oracle.h"
+#include "test_pictures/strip_oracle.h"
 
 namespace window_test {
 

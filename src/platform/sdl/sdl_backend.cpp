@@ -12,8 +12,11 @@ namespace {
 
 class SdlBackend final : public Backend {
  public:
-  SdlBackend(std::string title, picture::Picture icon, GlChoice gl)
-      : title_(std::move(title)), icon_(std::move(icon)), gl_(std::move(gl)) {}
+  SdlBackend(std::string title, picture::Picture icon, GlChoice gl, KeyMapSource keyMap)
+      : title_(std::move(title)),
+        icon_(std::move(icon)),
+        gl_(std::move(gl)),
+        makeKeyMap_(std::move(keyMap)) {}
   ~SdlBackend() override { closeWindow(); }
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
@@ -30,7 +33,11 @@ class SdlBackend final : public Backend {
   }
   // A null event leaves the message queued for pumpEvents and pollEvents.
   void waitForMessages(int milliseconds) override { SDL_WaitEventTimeout(nullptr, milliseconds); }
-  void pumpEvents() override { SDL_PumpEvents(); }
+  void pumpEvents() override {
+    SDL_PumpEvents();
+    // A layout switch among these messages applies to the keys sampled with them, not a frame later.
+    if (SDL_HasEvent(SDL_KEYMAPCHANGED)) keyMapStale_ = true;
+  }
   void pollEvents(std::vector<InputEvent>& out) override;
   void sampleKeys(std::array<bool, kKeyCount>& keys) override;
   double clockSeconds() override;
@@ -50,6 +57,7 @@ class SdlBackend final : public Backend {
   GameWindow game_;
   Uint64 frequency_ = 0;
   // The key table follows the keyboard layout; it is made again only when the layout changes.
+  KeyMapSource makeKeyMap_;
   std::array<int, kKeyCount> keyMap_{};
   bool keyMapStale_ = true;
 };
@@ -158,9 +166,6 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
       case SDL_WINDOWEVENT:
         translateWindowEvent(event.window, out);
         break;
-      case SDL_KEYMAPCHANGED:
-        keyMapStale_ = true;
-        break;
       default:  // SDL_QUIT included: the window stays and the game runs on
         break;
     }
@@ -171,7 +176,7 @@ void SdlBackend::sampleKeys(std::array<bool, kKeyCount>& keys) {
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);
   if (keyMapStale_) {
-    keyMap_ = currentKeyMap();
+    keyMap_ = makeKeyMap_ ? makeKeyMap_() : currentKeyMap();
     keyMapStale_ = false;
   }
   for (std::size_t code = 0; code < keys.size(); ++code) {
@@ -192,8 +197,9 @@ void SdlBackend::closeWindow() {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeSdlBackend(const std::string& title, picture::Picture icon, GlChoice gl) {
-  return std::make_unique<SdlBackend>(title, std::move(icon), std::move(gl));
+std::unique_ptr<Backend> makeSdlBackend(const std::string& title, picture::Picture icon, GlChoice gl,
+                                        KeyMapSource keyMap) {
+  return std::make_unique<SdlBackend>(title, std::move(icon), std::move(gl), std::move(keyMap));
 }
 
 std::string executableDirectory() {

@@ -25,14 +25,19 @@ inline std::size_t pixelIndex(int x, int y, int width) {
 }
 inline std::size_t pixelCount(int width, int height) { return pixelIndex(0, height, width); }
 
-// Reads a picture file; false when it is missing, unreadable or refused. Supplied by the platform.
+// Reads a picture file; false when it is missing, unreadable or refused. The program supplies it
+// (picture::decodeFromFile), so the engine needs no decoder of its own.
 using PictureDecoder = std::function<bool(const std::string& path, Picture& out)>;
 
 // Largest picture side the engine accepts; larger ones get the placeholder.
-inline constexpr int kMaxPictureSide = 4096;
+inline constexpr int kMaxPictureSide = picture::kMaxPictureSide;
 
-// The decoder a program gives the engine: BMP and PNG files, sides up to kMaxPictureSide.
-bool decodeFromFile(const std::string& path, Picture& out);
+// LoadTexture's flag for a colour picture, the only kind the game loads.
+inline constexpr int kTextureColour = 1;
+// EntityPickMode's mode that picks by the entity's polygons, and its flag that the entity hides what lies
+// behind it from a pick.
+inline constexpr int kPickPolygon = 2;
+inline constexpr int kPickObscures = 1;
 
 class Renderer;
 

@@ -1,20 +1,23 @@
-// One card on the table and the state words its turning uses.
+// One card on the table and the states its turning goes through.
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "engine/engine.h"
 
-// Turn states.
-inline constexpr std::string_view kIdle = "semmit";
-inline constexpr std::string_view kTurning = "elfordul";
-inline constexpr std::string_view kWaiting = "varakozik";
-inline constexpr std::string_view kVanishing = "eltunik";
-// Face states.
-inline constexpr std::string_view kHidden = "rejtve";
-inline constexpr std::string_view kRevealed = "felfedve";
+// A card's turn state; each comment is the state's word (game/state_words.h gives it).
+enum class TurnState : std::uint8_t {
+  Idle,       // "semmit"
+  Turning,    // "elfordul"
+  Waiting,    // "varakozik"
+  Vanishing,  // "eltunik"
+};
+
+// A card's face state.
+enum class FaceState : std::uint8_t {
+  Hidden,    // "rejtve"
+  Revealed,  // "felfedve"
+};
 
 // 255 in a byte-wide card position or pair id means none.
 inline constexpr std::uint8_t kNone = 255;
@@ -23,7 +26,7 @@ struct Card {
   engine::Handle entity = 0;
   std::uint8_t pairId = 0;
   std::uint8_t faceSwapped = 0;
-  std::string turnState;
-  std::string faceState;
+  TurnState turnState = TurnState::Idle;
+  FaceState faceState = FaceState::Hidden;
   std::int32_t turnFrames = 0;
 };

@@ -16,10 +16,7 @@
 
 using engine::Handle;
 
-// Screen states.
-inline constexpr std::uint8_t kMainMenu = 0;
-inline constexpr std::uint8_t kGameScreen = 1;
-inline constexpr std::uint8_t kSettings = 2;
+enum class ScreenState : std::uint8_t { MainMenu, GameScreen, Settings };
 
 struct Game {
   Game(engine::Engine& engineRef, platform::Platform& platformRef)
@@ -30,8 +27,8 @@ struct Game {
   // Screen changes and the backdrop, as the shell makes them; set by start-up.
   const ScreenRequests* screens = nullptr;
 
-  std::uint8_t screenState = kMainMenu;
-  std::uint8_t quitRequested = 0;
+  ScreenState screenState = ScreenState::MainMenu;
+  bool quitRequested = false;
 
   // The mouse as read at the head of the frame.
   std::int32_t mouseX = 0;

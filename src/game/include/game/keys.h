@@ -6,7 +6,7 @@
 // Kept on purpose: the rules read the key twice, so it is read twice, though both readings come from the same
 // frame's table and always agree.
 inline bool letterKeyHeld(Game& g, int scancode) {
-  const bool first = g.platform.keyDown(scancode) != 0;
-  const bool second = g.platform.keyDown(scancode) != 0;
+  const bool first = g.platform.keyDown(scancode);
+  const bool second = g.platform.keyDown(scancode);
   return first || second;
 }

@@ -4,7 +4,6 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
-#include <string_view>
 
 #include "game/game_state.h"
 
@@ -15,7 +14,7 @@ struct Vec3 {
 // Only the settings screen's background tile is turned half round, so its picture reads upright.
 enum class ButtonTurn { None, HalfYaw };
 
-void addButton(Game& g, std::string_view name, Handle texture, Vec3 position, Vec3 scale,
+void addButton(Game& g, ButtonName name, Handle texture, Vec3 position, Vec3 scale,
                ButtonTurn turn = ButtonTurn::None);
 void clearButtons(Game& g);
 
@@ -30,8 +29,8 @@ bool pointerPassesGuard(const Game& g);
 void pressPickAndStore(Game& g, const std::function<void(Handle picked)>& onPick);
 
 // The whole click rule over the live buttons: the first button hit acts, by its name.
-using ButtonAction = std::function<void(const std::string& name, Handle entity)>;
+using ButtonAction = std::function<void(ButtonName name, Handle entity)>;
 void clickButtons(Game& g, const ButtonAction& act);
 
 // The first live button, in list order, whose name is one of names; null for none.
-const MenuButton* findButton(const Game& g, std::initializer_list<std::string_view> names);
+const MenuButton* findButton(const Game& g, std::initializer_list<ButtonName> names);

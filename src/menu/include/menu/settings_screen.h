@@ -3,10 +3,6 @@
 
 #include "game/game_state.h"
 
-inline constexpr const char* kBackButton = "visszagomb";
-inline constexpr const char* kBackdropButton = "kepernyohtgomb";
-inline constexpr const char* kCardBackButton = "laphtgomb";
-
 void buildSettingsScreen(Game& g);
 void settingsFrame(Game& g);
 void nextBackdrop(Game& g, Handle clickedButton);

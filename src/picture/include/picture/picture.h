@@ -6,6 +6,9 @@
 
 namespace picture {
 
+// Largest picture side the game takes; the engine gives larger ones its placeholder.
+inline constexpr int kMaxPictureSide = 4096;
+
 struct Picture {
   int width = 0;
   int height = 0;

@@ -37,4 +37,10 @@ struct InputEvent {
 // the picture's pixels.
 void applyInputEvent(InputState& state, const InputEvent& event, const PictureFit& fit, PixelSize picture);
 
+// Whether a press made now counts: one over the black border around the picture is dropped.
+bool pressCounts(const InputState& state);
+// Holds a button down (bit index; others are ignored) whatever the pointer's place: for a press whose
+// verdict was reached when it happened.
+void holdButton(InputState& state, int button);
+
 }  // namespace platform

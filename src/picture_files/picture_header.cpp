@@ -1,5 +1,5 @@
 // Checks a BMP or PNG header's magic, layout and size before the decoder may allocate anything.
-#include "picture/picture_header.h"
+#include "picture_files/picture_header.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Plain bytes, so a picture file can be as odd as a test needs.
-#include "test_support/picture_writers.h"
+#include "test_pictures/picture_writers.h"
 
 #include <algorithm>
 

@@ -14,4 +14,7 @@ namespace picture {
 bool decodePictureFile(const std::string& path, int maxSide, Picture& out);
 bool decodePictureBytes(const std::uint8_t* data, std::size_t size, int maxSide, Picture& out);
 
+// The decoder a program gives the engine: BMP and PNG files, sides up to kMaxPictureSide.
+bool decodeFromFile(const std::string& path, Picture& out);
+
 }  // namespace picture

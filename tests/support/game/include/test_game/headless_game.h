@@ -11,8 +11,9 @@
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "shell/frame_loop.h"
-#include "test_support/null_renderer.h"
-#include "test_support/view.h"
+#include "test_game/null_renderer.h"
+#include "test_game/state_printing.h"
+#include "test_pictures/view.h"
 
 struct ScreenPoint {
   int x;
@@ -64,7 +65,7 @@ class HeadlessGame {
     frame();
   }
   // The button with this name, found in the live list; its top face is 0.1 above its centre.
-  ScreenPoint buttonPoint(const std::string& name) const {
+  ScreenPoint buttonPoint(ButtonName name) const {
     for (std::size_t i = 0; i < game.buttonCount; ++i) {
       if (game.buttons[i].name == name) return projectEntity(game.buttons[i].entity, 0.1f);
     }
@@ -90,8 +91,8 @@ class HeadlessGame {
   void rollWheel(int steps) { platform.input().wheel += steps; }
   void advanceClock(double seconds) { backend.now += seconds; }
 
-  std::vector<std::string> buttonNames() const {
-    std::vector<std::string> names;
+  std::vector<ButtonName> buttonNames() const {
+    std::vector<ButtonName> names;
     for (std::size_t i = 0; i < game.buttonCount; ++i) names.push_back(game.buttons[i].name);
     return names;
   }

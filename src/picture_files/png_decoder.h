@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "picture/picture_file.h"
-#include "picture/picture_header.h"
+#include "picture_files/picture_file.h"
+#include "picture_files/picture_header.h"
 
 namespace picture {
 

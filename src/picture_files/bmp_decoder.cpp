@@ -1,5 +1,5 @@
 // Reads a BMP's pixel rows: palette indexes, run-length streams or masked pixels.
-#include "picture/bmp_decoder.h"
+#include "picture_files/bmp_decoder.h"
 
 #include <vector>
 

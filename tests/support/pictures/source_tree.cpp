@@ -1,5 +1,5 @@
 // The game's pictures in the source tree, by the names the game loads them with.
-#include "test_support/source_tree.h"
+#include "test_pictures/source_tree.h"
 
 #include "engine/picture_path.h"
 

@@ -1,5 +1,5 @@
 // Red strip, white 8x8 glyphs set bit by bit, characters past the strip's edge cut off.
-#include "test_support/strip_oracle.h"
+#include "test_pictures/strip_oracle.h"
 
 #include <cstddef>
 

@@ -1,5 +1,5 @@
 // Reading a picture file or its bytes and handing it to the BMP or PNG decoder after the header checks.
-#include "picture/picture_file.h"
+#include "picture_files/picture_file.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "picture/bmp_decoder.h"
-#include "picture/picture_header.h"
 #include "picture/utf8_path.h"
+#include "picture_files/bmp_decoder.h"
+#include "picture_files/picture_header.h"
 #include "png_decoder.h"
 
 namespace picture {
@@ -41,6 +41,10 @@ bool decodePictureFile(const std::string& path, int maxSide, Picture& out) {
   if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
     return false;
   return decodePictureBytes(bytes.data(), bytes.size(), maxSide, out);
+}
+
+bool decodeFromFile(const std::string& path, Picture& out) {
+  return decodePictureFile(path, kMaxPictureSide, out);
 }
 
 }  // namespace picture

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "picture/picture_file.h"
+#include "picture_files/picture_file.h"
 
 namespace picture {
 

@@ -1,0 +1,60 @@
+// The SDL backend's key table across a keyboard layout switch, headless: SDL's message queue without a
+// window.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "platform/input.h"
+#include "platform_sdl/sdl_backend.h"
+
+namespace {
+
+using KeyMap = std::array<int, platform::kKeyCount>;
+
+TEST(SdlKeyTable, ALayoutSwitchAppliesToTheKeysSampledWithItsMessage) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  {
+    // K reads SDL's K key in the first layout and its L key in the second; L is held throughout.
+    KeyMap first{};
+    KeyMap second{};
+    first[platform::kKeyK] = SDL_SCANCODE_K;
+    second[platform::kKeyK] = SDL_SCANCODE_L;
+    const KeyMap* layout = &first;
+    int tablesMade = 0;
+    auto backend = platform::makeSdlBackend("cimerpar", {}, {}, [&] {
+      ++tablesMade;
+      return *layout;
+    });
+    // With no keyboard, the key is held in SDL's own state, where a video driver would hold it.
+    const_cast<Uint8*>(SDL_GetKeyboardState(nullptr))[SDL_SCANCODE_L] = 1;
+    // The backend's part of a frame, in the frame flip's order.
+    std::array<bool, platform::kKeyCount> keys{};
+    auto frame = [&] {
+      backend->pumpEvents();
+      backend->sampleKeys(keys);
+      std::vector<platform::InputEvent> messages;
+      backend->pollEvents(messages);
+    };
+
+    frame();
+    EXPECT_FALSE(keys[platform::kKeyK]) << "the first layout's K is up";
+
+    // The switch comes as SDL queues it, among the next frame's messages.
+    layout = &second;
+    SDL_Event switched{};
+    switched.type = SDL_KEYMAPCHANGED;
+    ASSERT_EQ(SDL_PushEvent(&switched), 1);
+    frame();
+    EXPECT_TRUE(keys[platform::kKeyK]) << "read through the new table in the switch's own frame";
+
+    frame();
+    EXPECT_TRUE(keys[platform::kKeyK]);
+    EXPECT_EQ(tablesMade, 2) << "one table at the start, one for the switch";
+    const_cast<Uint8*>(SDL_GetKeyboardState(nullptr))[SDL_SCANCODE_L] = 0;
+  }
+  SDL_Quit();
+}
+
+}  // namespace
