@@ -36,8 +36,9 @@ struct GameLaunch {
   int waitFactor = 1;
 };
 
-// The launch of a game built for another machine, run through `emulator` (CMake's CMAKE_CROSSCOMPILING_EMULATOR:
-// a program and its options, separated by ";"), with the waits of an emulated game.
+// The launch of a game built for another machine, run through `emulator` (CMake's
+// CMAKE_CROSSCOMPILING_EMULATOR: a program and its options, separated by ";"), with the waits of an emulated
+// game.
 GameLaunch emulatedLaunch(const std::string& program, const std::string& emulator);
 
 // A key by its symbol, or by its X key code for a key the layout gives no Latin letter.

@@ -117,8 +117,8 @@ TEST(PackagedGame, MainMenuFromRootAndKEndsIt) {
   const char* program = std::getenv("CIMERPAR_PACKAGED_GAME");
   if (program == nullptr || *program == '\0') GTEST_SKIP() << "run by scripts/check-package.sh";
   const char* emulator = std::getenv("CIMERPAR_GAME_EMULATOR");
-  const GameLaunch launch = emulator == nullptr || *emulator == '\0' ? plainLaunch(program)
-                                                                     : emulatedLaunch(program, emulator);
+  const GameLaunch launch =
+      emulator == nullptr || *emulator == '\0' ? plainLaunch(program) : emulatedLaunch(program, emulator);
   // The unpacked package is run before it is installed: its entry lies beside it, not in /usr yet.
   const fs::path usr = fs::path(program).parent_path().parent_path();
   expectMenuFromRootAndCleanExit(launch, usr / "share" / "applications" / "io.github.cimerpar.desktop");
