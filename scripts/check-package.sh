@@ -13,6 +13,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 package="$(cd "${1:-$root/build/package}" && pwd)"
 tests="$(cd "${2:-$root/build/test}" && pwd)"
 say() { printf '\n== %s\n' "$*"; }
+# Another apt-get on the machine holds the lock for a while: wait for it rather than fail.
+apt_get() { apt-get -o DPkg::Lock::Timeout=900 "$@"; }
 fail() {
   echo "check-package: $*" >&2
   exit 1
@@ -93,7 +95,7 @@ unpacked="$(mktemp -d /tmp/cimerpar-unpacked.XXXXXX)"
 cleanup() {
   rm -rf "$unpacked"
   if dpkg-query -W -f='${Status}' cimerpar 2>/dev/null | grep -q "ok installed"; then
-    apt-get remove -y -q cimerpar >/dev/null || true
+    apt_get remove -y -q cimerpar >/dev/null || true
   fi
 }
 trap cleanup EXIT
@@ -152,12 +154,12 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 say "apt-get install ./$(basename "$deb")"
-if dpkg-query -W -f='${Status}' cimerpar 2>/dev/null | grep -q "ok installed"; then apt-get remove -y -q cimerpar; fi
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb"
+if dpkg-query -W -f='${Status}' cimerpar 2>/dev/null | grep -q "ok installed"; then apt_get remove -y -q cimerpar; fi
+DEBIAN_FRONTEND=noninteractive apt_get install -y -q --no-install-recommends "$deb"
 play /usr/games/cimerpar
 
 say "apt-get remove cimerpar"
-DEBIAN_FRONTEND=noninteractive apt-get remove -y -q cimerpar
+DEBIAN_FRONTEND=noninteractive apt_get remove -y -q cimerpar
 status="$(dpkg-query -W -f='${Status}' cimerpar 2>/dev/null || true)"
 [ -z "$status" ] || [ "$status" = "unknown ok not-installed" ] || fail "after removal cimerpar is '$status'"
 left="$(while read -r path; do [ "$path" = / ] || [ ! -e "$path" ] || [ -d "$path" ] || echo "$path"; done <<<"$contents")"
