@@ -47,7 +47,9 @@ std::array<std::uint32_t, 2> pngSize(const fs::path& file) {
 // Started from the root folder, which holds no pictures: the window carries the icon and the class `entry`
 // names, the main menu shows with every picture found, and K ends the game with status 0.
 void expectMenuFromRootAndCleanExit(GameLaunch launch, const fs::path& entry) {
-  launch.workingDir = "/";
+  // From a string, not from "/": GCC 12 sees a false overlap in assigning that literal here (-Wrestrict).
+  const std::string root = fs::path("/").string();
+  launch.workingDir = root;
   GameSession game(1024, 768, launch);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
