@@ -39,6 +39,12 @@ and every coat of arms is on exactly two of them. Turn two cards with the
 mouse: a matching pair sinks away, two different cards turn back after a
 second. The game counts the tries and the seconds. Its words are Hungarian.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A cross build (the arm64 one) names its own architecture: CPack would name the build machine's. dpkg-shlibdeps
+# then reads the program with that architecture's tools and finds its libraries' packages among that
+# architecture's (cpack-time.cmake tells it).
+if(CIMERPAR_DEBIAN_ARCHITECTURE)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${CIMERPAR_DEBIAN_ARCHITECTURE})
+endif()
 # SDL2 and libepoxy open libGL, libEGL (no GLX, Wayland) and libGLESv2 (the ES paths) at run time, so
 # nothing the linker sees asks for them or for Mesa's drivers.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libgles2, libgl1-mesa-dri")

@@ -22,9 +22,20 @@ mapfile -t section < <(sed -n '/^\[build\]$/,/^\[/{/^\[/d;s/#.*//;/^[[:space:]]*
 mkdir "$work/pkgconfig"
 apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces --no-enhances \
   "${section[@]}" 2>/dev/null | grep -v -e '^ ' -e '^<' | sed 's/:.*//' | sort -u >"$work/packages"
-# Packages not installed list nothing.
-{ xargs dpkg-query -L <"$work/packages" 2>/dev/null || true; } | grep '\.pc$' |
-  while read -r file; do ln -sf "$file" "$work/pkgconfig/"; done
+# Those installed for the machine's own architecture (or for all): on a machine with a second one (the arm64
+# build's libsdl2-dev:arm64 beside libsdl2-dev), a bare name is ambiguous to dpkg-query -L, and the other
+# architecture's .pc files are not this build's.
+native="$(dpkg --print-architecture)"
+dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package} ${Architecture}\n' >"$work/installed" ||
+  fail "dpkg-query -W could not list the installed packages"
+awk -v native="$native" 'NR == FNR { wanted[$1] = 1; next }
+  $1 == "ii" && ($3 == native || $3 == "all") { name = $2; sub(/:.*/, "", name); if (name in wanted) print $2 }' \
+  "$work/packages" "$work/installed" >"$work/ours"
+[ -s "$work/ours" ] || fail "none of the build section's packages is installed for $native"
+xargs dpkg-query -L <"$work/ours" >"$work/files" 2>"$work/files.err" ||
+  { cat "$work/files.err" >&2; fail "dpkg-query -L could not list the files of the build section's packages"; }
+grep '\.pc$' "$work/files" >"$work/pc-files" || fail "no pkg-config file among the build section's packages' files"
+while read -r file; do ln -sf "$file" "$work/pkgconfig/"; done <"$work/pc-files"
 for module in sdl2 epoxy libpng; do
   [ -e "$work/pkgconfig/$module.pc" ] || fail "$module.pc is not among the build section's files; is it installed?"
 done

@@ -3,6 +3,9 @@
 # entry and metainfo validators, the game unpacked anywhere and installed with apt-get, each started from / in a
 # real window by the test build's window tests, and a clean removal. Installing needs root; others get every
 # check but the install and removal, and are told so.
+# A package of another architecture (build/arm64-package, cross-built) is checked the same way, its game run
+# through the emulator its build names (CMAKE_CROSSCOMPILING_EMULATOR), and its files must be the build machine's
+# package's (build/package), but for the program.
 #
 #   scripts/check-package.sh [PACKAGE_FOLDER [TEST_FOLDER]]    default: build/package build/test
 set -euo pipefail
@@ -10,6 +13,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 package="$(cd "${1:-$root/build/package}" && pwd)"
 tests="$(cd "${2:-$root/build/test}" && pwd)"
 say() { printf '\n== %s\n' "$*"; }
+# Another apt-get on the machine holds the lock for a while: wait for it rather than fail.
+apt_get() { apt-get -o DPkg::Lock::Timeout=900 "$@"; }
 fail() {
   echo "check-package: $*" >&2
   exit 1
@@ -20,7 +25,20 @@ for setting in CMAKE_BUILD_TYPE:STRING=Release CIMERPAR_GL_CHECKS:BOOL=OFF; do
   grep -qx "$setting" "$package/CMakeCache.txt" || fail "$package is not built as scripts/package.sh builds (no $setting)"
 done
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$package/CMakeCache.txt")"
-deb="$package/cimerpar_${version}_$(dpkg --print-architecture).deb"
+native="$(dpkg --print-architecture)"
+# A cross build runs its programs through an emulator; its package is of the architecture it builds for.
+emulator="$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]*=//p' "$package/CMakeCache.txt")"
+if [ -n "$emulator" ]; then
+  debs=("$package/cimerpar_${version}"_*.deb)
+  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "not one cimerpar_${version}_*.deb in $package; scripts/package.sh --arch makes it"
+  deb="${debs[0]}"
+  arch="${deb##*_}" arch="${arch%.deb}"
+  [ "$arch" != "$native" ] || fail "$package is cross-built, but its package is for this machine ($native)"
+  export CIMERPAR_GAME_EMULATOR="$emulator"
+else
+  arch="$native"
+  deb="$package/cimerpar_${version}_${arch}.deb"
+fi
 [ -f "$deb" ] || fail "no $deb; scripts/package.sh makes it"
 say "$deb"
 echo "$(stat -c %s "$deb") bytes, installed size $(dpkg-deb --field "$deb" Installed-Size) KiB"
@@ -34,6 +52,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = cimerpar ] || fail "Package is not cimerpar"
 [ "$(field Version)" = "$version" ] || fail "Version is not $version"
 [ "$(field Section)" = games ] || fail "Section is not games"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is $(field Architecture), not $arch"
 [[ "$(field Homepage)" == https://* ]] || fail "no https Homepage"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ "$(field Description | wc -l)" -ge 2 ] || fail "no long description"
@@ -59,16 +78,33 @@ outside="$(grep -v '^/usr/\(games\|share\)/' <<<"$contents" | grep -vx '/\|/usr/
 [ -z "$outside" ] || fail "files outside /usr/games and /usr/share: $outside"
 echo "$(grep -c '[^/]$' <<<"$contents") files, all in /usr/games and /usr/share"
 
+if [ "$arch" != "$native" ]; then
+  say "the same files as the $native package's, but for the program"
+  native_deb="$root/build/package/cimerpar_${version}_${native}.deb"
+  [ -f "$native_deb" ] || fail "no $native_deb to compare with; scripts/package.sh makes it"
+  # Mode, owner, size, time and name of every member, and every file's MD5 sum, the program's left out.
+  members() { dpkg-deb --contents "$1" | awk '$6 != "./usr/games/cimerpar" {print $1, $2, $3, $4, $5, $6}'; }
+  sums() { dpkg-deb --info "$1" md5sums | grep -v ' usr/games/cimerpar$'; }
+  diff <(members "$native_deb") <(members "$deb") || fail "the files differ from $native_deb's"
+  diff <(sums "$native_deb") <(sums "$deb") || fail "the files' contents differ from $native_deb's"
+  [ "$(dpkg-deb --contents "$deb" | grep -c ' ./usr/games/cimerpar$')" -eq 1 ] || fail "no /usr/games/cimerpar"
+  echo "$(members "$deb" | wc -l) members and $(sums "$deb" | wc -l) files' sums alike"
+fi
+
 unpacked="$(mktemp -d /tmp/cimerpar-unpacked.XXXXXX)"
 cleanup() {
   rm -rf "$unpacked"
   if dpkg-query -W -f='${Status}' cimerpar 2>/dev/null | grep -q "ok installed"; then
-    apt-get remove -y -q cimerpar >/dev/null || true
+    apt_get remove -y -q cimerpar >/dev/null || true
   fi
 }
 trap cleanup EXIT
 dpkg-deb -x "$deb" "$unpacked"
-file -b "$unpacked/usr/games/cimerpar" | grep -q ', stripped' || fail "the program is not stripped"
+program_type="$(file -b "$unpacked/usr/games/cimerpar")"
+grep -q ', stripped' <<<"$program_type" || fail "the program is not stripped"
+if [ "$arch" = arm64 ]; then
+  grep -q 'ARM aarch64' <<<"$program_type" || fail "the program is not an arm64 one: $program_type"
+fi
 for gz in usr/share/doc/cimerpar/changelog.gz usr/share/man/man6/cimerpar.6.gz; do
   # gzip -n keeps neither the name nor the time in the header: bytes 4 to 7 (time) are zero, flag 3 (name) unset.
   [ "$(od -An -tx1 -j3 -N5 "$unpacked/$gz" | tr -d ' ')" = 0000000000 ] || fail "$gz keeps a name or a time"
@@ -98,14 +134,14 @@ fi
 appstreamcli validate --no-net --strict --pedantic "${overrides[@]}" \
   "$unpacked/usr/share/metainfo/io.github.cimerpar.metainfo.xml"
 
-# The game from a given program path, started from /, in a real window: its main menu with every picture
-# found, and K ends it with status 0.
+# The game from a given program path, started from /, in a real window (through CIMERPAR_GAME_EMULATOR, for a
+# package of another architecture): its main menu with every picture found, and K ends it with status 0.
 play() {
   CIMERPAR_PACKAGED_GAME="$1" "$tests/tests/window_tests" --gtest_filter='PackagedGame.*' >"$unpacked/play.log" 2>&1 ||
     { cat "$unpacked/play.log"; fail "$1 did not show its main menu or end with K"; }
   grep -q '^\[       OK \] PackagedGame.MainMenuFromRootAndKEndsIt' "$unpacked/play.log" ||
     { cat "$unpacked/play.log"; fail "the packaged game's window test did not run"; }
-  echo "$1: main menu shown from /, K ended it with status 0"
+  echo "$1${CIMERPAR_GAME_EMULATOR:+ (through $CIMERPAR_GAME_EMULATOR)}: main menu shown from /, K ended it with status 0"
 }
 
 say "the unpacked package runs where it lies"
@@ -118,12 +154,12 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 say "apt-get install ./$(basename "$deb")"
-if dpkg-query -W -f='${Status}' cimerpar 2>/dev/null | grep -q "ok installed"; then apt-get remove -y -q cimerpar; fi
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb"
+if dpkg-query -W -f='${Status}' cimerpar 2>/dev/null | grep -q "ok installed"; then apt_get remove -y -q cimerpar; fi
+DEBIAN_FRONTEND=noninteractive apt_get install -y -q --no-install-recommends "$deb"
 play /usr/games/cimerpar
 
 say "apt-get remove cimerpar"
-DEBIAN_FRONTEND=noninteractive apt-get remove -y -q cimerpar
+DEBIAN_FRONTEND=noninteractive apt_get remove -y -q cimerpar
 status="$(dpkg-query -W -f='${Status}' cimerpar 2>/dev/null || true)"
 [ -z "$status" ] || [ "$status" = "unknown ok not-installed" ] || fail "after removal cimerpar is '$status'"
 left="$(while read -r path; do [ "$path" = / ] || [ ! -e "$path" ] || [ -d "$path" ] || echo "$path"; done <<<"$contents")"

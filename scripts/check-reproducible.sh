@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Shows that the .deb and the Windows installer and zip are reproducible: made by scripts/package.sh and
-# scripts/windows.sh, then built again in a second folder (build/reproduce/...), later, they are the same bytes.
-# On a difference it lists what differs inside. The folders are kept, so later runs rebuild only what changed,
-# and pack again.
+# Shows that the .deb, the arm64 .deb and the Windows installer and zip are reproducible: made by
+# scripts/package.sh (--arch arm64) and scripts/windows.sh, then built again in a second folder
+# (build/reproduce/...), later, they are the same bytes. On a difference it lists what differs inside. The
+# folders are kept, so later runs rebuild only what changed, and pack again.
 #
-#   scripts/check-reproducible.sh [deb] [windows]     default: deb
+#   scripts/check-reproducible.sh [deb] [arm64] [windows]     default: deb
 set -euo pipefail
 umask 022  # as scripts/package.sh packs
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -54,12 +54,13 @@ compare() {
 
 for kind in "$@"; do
   case "$kind" in
-    deb)
-      "$root/scripts/package.sh" >/dev/null
-      first="$(ls "$root"/build/package/cimerpar_*.deb)"
-      again="$root/build/reproduce/package"
+    deb | arm64)
+      if [ "$kind" = deb ]; then preset=package arch=(); else preset=arm64-package arch=(--arch arm64); fi
+      "$root/scripts/package.sh" "${arch[@]}" >/dev/null
+      first="$(ls "$root/build/$preset"/cimerpar_*.deb)"
+      again="$root/build/reproduce/$preset"
       # As scripts/package.sh builds it, in another folder.
-      (cd "$root" && cmake --preset package -B "$again" >/dev/null)
+      (cd "$root" && cmake --preset "$preset" -B "$again" >/dev/null)
       rm -f "$again"/cimerpar_*.deb
       cmake --build "$again" -j"$jobs" --target package >/dev/null
       compare "$first" "$again/$(basename "$first")" explain_deb
@@ -77,6 +78,6 @@ for kind in "$@"; do
       compare "$first" "$again/$(basename "$first")" explain_zip
       compare "$first_installer" "$again/$(basename "$first_installer")" explain_installer
       ;;
-    *) fail "usage: $0 [deb] [windows]" ;;
+    *) fail "usage: $0 [deb] [arm64] [windows]" ;;
   esac
 done

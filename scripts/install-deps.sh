@@ -68,17 +68,32 @@ missing_packages() {
   done <<<"$chosen" | sed '/^$/d'
 }
 
+# Packages named "name:arch" (the arm64 section) need that architecture added to dpkg first.
+foreign=()
+for arch in $(cut -f2 <<<"$chosen" | grep -o ':[a-z0-9]*' | tr -d : | sort -u); do
+  [ "$arch" = "$(dpkg --print-architecture)" ] && continue
+  dpkg --print-foreign-architectures | grep -qxF "$arch" || foreign+=("$arch")
+done
+
 mapfile -t missing < <(missing_packages)
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -ne 0 ]; then
   echo "Missing packages. Install them with:" >&2
-  echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+  add=""
+  for arch in "${foreign[@]}"; do add+="sudo dpkg --add-architecture $arch && "; done
+  echo "  ${add}sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -q
+for arch in "${foreign[@]}"; do
+  echo "install-deps: adding the $arch architecture to dpkg (dpkg --add-architecture $arch)"
+  dpkg --add-architecture "$arch"
+done
+# Another apt-get on the machine holds the lock for a while: wait for it rather than fail.
+apt_get() { apt-get -o DPkg::Lock::Timeout=900 "$@"; }
+apt_get update -q
 # Installed first: a new clang names the runtime package that goes with it.
 mapfile -t missing < <(missing_packages | grep -v '{clang}')
-[ ${#missing[@]} -eq 0 ] || apt-get install -y -q --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] || apt_get install -y -q --no-install-recommends "${missing[@]}"
 mapfile -t missing < <(missing_packages)
-[ ${#missing[@]} -eq 0 ] || apt-get install -y -q --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] || apt_get install -y -q --no-install-recommends "${missing[@]}"

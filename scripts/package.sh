@@ -1,16 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game (the package preset) and makes its Debian package in build/package.
+# Installs what is missing, builds the game (the package preset) and makes its Debian package in build/package;
+# with --arch arm64, the arm64 package, cross-built with Debian's cross compiler against the arm64 libraries
+# (the arm64-package preset, the package preset's settings), in build/arm64-package.
 # The package's time stamps are SOURCE_DATE_EPOCH's, the last commit's time unless it is set, and its modes those
 # of umask 022, so the same commit gives the same bytes (scripts/check-reproducible.sh shows it).
+#
+#   scripts/package.sh                 build/package/cimerpar_VERSION_amd64.deb (the machine's architecture)
+#   scripts/package.sh --arch arm64    build/arm64-package/cimerpar_VERSION_arm64.deb
 set -euo pipefail
 # The modes CPack packs are the files' own, which the umask sets: 022, as dpkg-buildpackage uses, on every machine.
 umask 022
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/install-deps.sh" build package
+preset=package
+sections=(build package)
+case "${1:-}" in
+  "") ;;
+  --arch)
+    case "${2:-}" in
+      "$(dpkg --print-architecture 2>/dev/null)") ;;
+      arm64) preset=arm64-package sections=(build package arm64) ;;
+      *) echo "package.sh: only arm64 is cross-built (--arch arm64)" >&2; exit 2 ;;
+    esac
+    ;;
+  *) echo "usage: $0 [--arch arm64]" >&2; exit 2 ;;
+esac
+"$root/scripts/install-deps.sh" "${sections[@]}"
 cd "$root"
-cmake --preset package >/dev/null
-rm -f "$root"/build/package/cimerpar_*.deb
-cmake --build --preset package -j"$(nproc)"
-deb="$(ls "$root"/build/package/cimerpar_*.deb)"
+cmake --preset "$preset" >/dev/null
+rm -f "$root/build/$preset"/cimerpar_*.deb
+cmake --build --preset "$preset" -j"$(nproc)"
+deb="$(ls "$root/build/$preset"/cimerpar_*.deb)"
 echo "Made $deb. Install it with:"
 echo "  sudo apt-get install $deb"

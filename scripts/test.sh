@@ -3,17 +3,18 @@
 # runs clang-tidy over the game's sources and runs every test: once plain (real-window tests included), once
 # more under AddressSanitizer and UndefinedBehaviorSanitizer; fuzzes picture decoding briefly; then builds
 # the Debian package as scripts/package.sh does and checks it, installed and removed again, and that a second
-# build of it gives the same bytes; then builds the Windows installer and zip and tests them under Wine
-# (scripts/windows.sh --test), and that a second build of them gives the same bytes, unless
+# build of it gives the same bytes; then builds the arm64 package and tests it under qemu-aarch64-static
+# (scripts/arm64.sh --test) unless CIMERPAR_SKIP_ARM64=1; then builds the Windows installer and zip and tests
+# them under Wine (scripts/windows.sh --test), and that a second build of them gives the same bytes, unless
 # CIMERPAR_SKIP_WINDOWS=1. Each purpose has a build folder of its own (CMakePresets.json).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
-if [ "${CIMERPAR_SKIP_WINDOWS:-0}" = 1 ]; then
-  "$root/scripts/install-deps.sh" build test package
-else
-  "$root/scripts/install-deps.sh"
-fi
+sections=(build test package)
+# The arm64 section adds the arm64 architecture to dpkg: only this command (and scripts/arm64.sh) installs it.
+[ "${CIMERPAR_SKIP_ARM64:-0}" = 1 ] || sections+=(arm64)
+[ "${CIMERPAR_SKIP_WINDOWS:-0}" = 1 ] || sections+=(windows)
+"$root/scripts/install-deps.sh" "${sections[@]}"
 "$root/scripts/check-includes.sh"
 "$root/scripts/check-format.sh"
 "$root/scripts/check-build-deps.sh"
@@ -35,6 +36,10 @@ ctest --preset sanitize -j"$jobs"
 "$root/scripts/package.sh"
 "$root/scripts/check-package.sh" "$root/build/package" "$root/build/test"
 "$root/scripts/check-reproducible.sh" deb
+
+if [ "${CIMERPAR_SKIP_ARM64:-0}" != 1 ]; then
+  "$root/scripts/arm64.sh" --test
+fi
 
 if [ "${CIMERPAR_SKIP_WINDOWS:-0}" != 1 ]; then
   "$root/scripts/windows.sh" --test

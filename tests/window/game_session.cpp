@@ -3,6 +3,7 @@
 #include "game_session.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -41,13 +42,38 @@ std::string boxText(Box b) {
 
 }  // namespace
 
+GameLaunch emulatedLaunch(const std::string& program, const std::string& emulator) {
+  GameLaunch launch;
+  launch.program = program;
+  std::stringstream words(emulator);
+  for (std::string word; std::getline(words, word, ';');) {
+    if (!word.empty()) launch.wrapper.push_back(word);
+  }
+  // A bare name, as CMake takes it, is looked up on the PATH: the game is started with execve.
+  if (!launch.wrapper.empty() && launch.wrapper.front().find('/') == std::string::npos) {
+    const char* path = std::getenv("PATH");
+    std::stringstream folders(path == nullptr ? "/usr/bin:/bin" : path);
+    for (std::string folder; std::getline(folders, folder, ':');) {
+      const fs::path candidate = fs::path(folder) / launch.wrapper.front();
+      if (!folder.empty() && ::access(candidate.c_str(), X_OK) == 0) {
+        launch.wrapper.front() = candidate.string();
+        break;
+      }
+    }
+  }
+  // The main menu's first frame took 3.4 to 6 s under qemu on 2 cores, cards turn at a few frames a second.
+  launch.waitFactor = 5;
+  return launch;
+}
+
 GameSession::GameSession(int screenWidth, int screenHeight, const GameLaunch& launch)
     : GameSession(std::make_unique<XvfbDesktop>(screenWidth, screenHeight), launch) {}
 
 GameSession::GameSession(std::unique_ptr<Desktop> desktop, const GameLaunch& launch)
     : desktop_(std::move(desktop)),
       x_(std::make_unique<XClient>(desktop_->display())),
-      shotFolder_(std::string(CIMERPAR_BINARY_DIR) + "/window-test-shots/" + currentTestName()) {
+      shotFolder_(std::string(CIMERPAR_BINARY_DIR) + "/window-test-shots/" + currentTestName()),
+      waitFactor_(launch.waitFactor) {
   // Emptied once per test: a test may run several sessions, each adding its shots.
   static std::string emptied;
   if (emptied != shotFolder_) fs::remove_all(shotFolder_);
@@ -159,6 +185,7 @@ testing::AssertionResult GameSession::clickUntil(int x, int y, const std::string
 
 bool GameSession::clickAndSee(int x, int y, std::chrono::milliseconds limit,
                               const std::function<bool()>& shows) {
+  limit *= waitFactor_;
   if (!pointAt(x, y)) return false;
   x_->pressButton();
   const auto start = std::chrono::steady_clock::now();
@@ -219,6 +246,7 @@ std::string GameSession::output() const {
 testing::AssertionResult GameSession::waitFor(const std::string& what, Seconds limit,
                                               std::chrono::milliseconds poll,
                                               const std::function<bool()>& done) {
+  limit *= waitFactor_;
   const auto start = std::chrono::steady_clock::now();
   while (!done()) {
     if (!running()) {
@@ -256,7 +284,7 @@ bool GameSession::running() {
 }
 
 std::optional<int> GameSession::waitExit(Seconds limit) {
-  if (!exitStatus_) exitStatus_ = waitChild(game_, limit);
+  if (!exitStatus_) exitStatus_ = waitChild(game_, limit * waitFactor_);
   return exitStatus_;
 }
 

@@ -31,7 +31,15 @@ struct GameLaunch {
   std::string workingDir;            // empty: a fresh empty folder
   std::vector<std::string> wrapper;  // a program and its options that run the game, such as a tracer
   std::vector<std::string> extraEnv;
+  // Every wait of the session (for the window, a picture, an exit) lasts this many times its limit: a game
+  // under an emulator (the arm64 one under qemu) draws a few frames a second.
+  int waitFactor = 1;
 };
+
+// The launch of a game built for another machine, run through `emulator` (CMake's
+// CMAKE_CROSSCOMPILING_EMULATOR: a program and its options, separated by ";"), with the waits of an emulated
+// game.
+GameLaunch emulatedLaunch(const std::string& program, const std::string& emulator);
 
 // A key by its symbol, or by its X key code for a key the layout gives no Latin letter.
 struct Key {
@@ -128,6 +136,7 @@ class GameSession {
   std::string shotFolder_;
   TempFolder workFolder_;
   pid_t game_ = -1;
+  int waitFactor_ = 1;
   std::optional<int> exitStatus_;
   Window window_ = 0;
   int giveUps_ = 0;

@@ -46,9 +46,11 @@ std::array<std::uint32_t, 2> pngSize(const fs::path& file) {
 
 // Started from the root folder, which holds no pictures: the window carries the icon and the class `entry`
 // names, the main menu shows with every picture found, and K ends the game with status 0.
-void expectMenuFromRootAndCleanExit(const std::string& program, const fs::path& entry) {
-  GameSession game(1024, 768,
-                   GameLaunch{.program = program, .workingDir = "/", .wrapper = {}, .extraEnv = {}});
+void expectMenuFromRootAndCleanExit(GameLaunch launch, const fs::path& entry) {
+  // From a string, not from "/": GCC 12 sees a false overlap in assigning that literal here (-Wrestrict).
+  const std::string root = fs::path("/").string();
+  launch.workingDir = root;
+  GameSession game(1024, 768, launch);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   expectIconAndClassMatch(game, entry);
@@ -61,9 +63,16 @@ void expectMenuFromRootAndCleanExit(const std::string& program, const fs::path& 
   }
 
   const std::optional<int> status = holdKUntilExit(game);
-  ASSERT_TRUE(status.has_value()) << "the game still runs 30 s after K went down in the main menu";
+  ASSERT_TRUE(status.has_value()) << "the game still runs " << 30 * launch.waitFactor
+                                  << " s after K went down in the main menu";
   EXPECT_EQ(*status, 0);
   EXPECT_EQ(game.output(), "") << "the game printed something";
+}
+
+GameLaunch plainLaunch(const std::string& program) {
+  GameLaunch launch;
+  launch.program = program;
+  return launch;
 }
 
 TEST(InstalledGame, DesktopEntryIconsMetainfoAndPicturesFoundFromAnyFolder) {
@@ -101,16 +110,20 @@ TEST(InstalledGame, DesktopEntryIconsMetainfoAndPicturesFoundFromAnyFolder) {
       << "the metainfo does not launch the desktop entry";
   EXPECT_EQ(metainfo.find('@'), std::string::npos) << "a placeholder left unfilled in the metainfo";
 
-  expectMenuFromRootAndCleanExit((prefix.path() / "games" / "cimerpar").string(), entryFile);
+  expectMenuFromRootAndCleanExit(plainLaunch((prefix.path() / "games" / "cimerpar").string()), entryFile);
 }
 
-// scripts/check-package.sh sets CIMERPAR_PACKAGED_GAME to /usr/games/cimerpar once the package is installed.
+// scripts/check-package.sh sets CIMERPAR_PACKAGED_GAME to /usr/games/cimerpar once the package is installed;
+// for a package of another architecture (arm64), CIMERPAR_GAME_EMULATOR to the emulator that runs its game.
 TEST(PackagedGame, MainMenuFromRootAndKEndsIt) {
   const char* program = std::getenv("CIMERPAR_PACKAGED_GAME");
   if (program == nullptr || *program == '\0') GTEST_SKIP() << "run by scripts/check-package.sh";
+  const char* emulator = std::getenv("CIMERPAR_GAME_EMULATOR");
+  const GameLaunch launch =
+      emulator == nullptr || *emulator == '\0' ? plainLaunch(program) : emulatedLaunch(program, emulator);
   // The unpacked package is run before it is installed: its entry lies beside it, not in /usr yet.
   const fs::path usr = fs::path(program).parent_path().parent_path();
-  expectMenuFromRootAndCleanExit(program, usr / "share" / "applications" / "io.github.cimerpar.desktop");
+  expectMenuFromRootAndCleanExit(launch, usr / "share" / "applications" / "io.github.cimerpar.desktop");
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The arm64 Debian package (Raspberry Pi OS 64-bit, ARM laptops), cross-built with Debian's cross compiler
+# against the arm64 libraries installed beside the machine's own (scripts/package.sh --arch arm64); with --test
+# also tests it as a Pi would run it, every arm64 program run through qemu-aarch64-static, the emulator the
+# arm64 presets name (CMAKE_CROSSCOMPILING_EMULATOR), not through the kernel's binfmt_misc:
+#
+#   scripts/arm64.sh           build/arm64-package/cimerpar_VERSION_arm64.deb
+#   scripts/arm64.sh --test    the same, then:
+#     - the headless tests built for arm64 (the arm64-test preset) under the emulator, through CTest;
+#     - the arm64 game on Xvfb: its main menu within 3 levels of the build machine's game's, a deal from its
+#       start button, back to the menu, K ending it with status 0 (the test build's window tests, long waits);
+#     - scripts/check-package.sh on the arm64 package: its fields and files (those of the build machine's
+#       package but for the program), lintian, and its game unpacked and installed with apt-get, started from /;
+#     - scripts/check-reproducible.sh arm64: a second build gives the same bytes.
+#
+# It installs the arm64 section of scripts/debian-packages.txt, which adds the arm64 architecture to dpkg.
+set -euo pipefail
+umask 022  # as scripts/package.sh packs
+root="$(cd "$(dirname "$0")/.." && pwd)"
+logs="$root/build/arm64-logs"
+jobs="$(nproc)"
+run_tests=0
+case "${1:-}" in
+  "") ;;
+  --test) run_tests=1 ;;
+  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+esac
+
+label="arm64"
+. "$root/scripts/logged-steps.sh"
+mkdir -p "$logs"
+cd "$root"
+
+if ((run_tests)); then
+  # The build machine's test build drives the arm64 game in its window tests.
+  "$root/scripts/install-deps.sh" build test package arm64
+fi
+t=$SECONDS
+logged package "$root/scripts/package.sh" --arch arm64
+deb="$(ls "$root"/build/arm64-package/cimerpar_*_arm64.deb)"
+say "made $deb in $((SECONDS - t)) s"
+((run_tests)) || exit 0
+
+# --- Tests under the emulator ---------------------------------------------------------------------------
+
+t=$SECONDS
+logged configure-tests cmake --preset arm64-test
+logged build-tests nice -n 5 cmake --build --preset arm64-test -j"$jobs"
+say "built the arm64 tests in $((SECONDS - t)) s"
+t=$SECONDS
+say "headless tests under $(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]*=//p' build/arm64-test/CMakeCache.txt)"
+ctest --preset arm64-test -j"$jobs"
+say "headless tests took $((SECONDS - t)) s"
+
+# The window tests and the package build of the build machine, which the arm64 ones are held to.
+t=$SECONDS
+logged configure-window-tests cmake --preset test
+logged build-window-tests nice -n 5 cmake --build --preset test -j"$jobs" --target window_tests
+logged native-package "$root/scripts/package.sh"
+say "the build machine's window tests and package ready in $((SECONDS - t)) s"
+
+t=$SECONDS
+say "the arm64 game on Xvfb under the emulator"
+CIMERPAR_ARM64_GAME="$root/build/arm64-package/cimerpar" \
+  CIMERPAR_GAME_EMULATOR="$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]*=//p' build/arm64-package/CMakeCache.txt)" \
+  "$root/build/test/tests/window_tests" --gtest_filter='Arm64Build.*'
+say "the arm64 game's window test took $((SECONDS - t)) s"
+
+t=$SECONDS
+"$root/scripts/check-package.sh" "$root/build/arm64-package" "$root/build/test"
+say "the arm64 package's checks took $((SECONDS - t)) s"
+
+t=$SECONDS
+"$root/scripts/check-reproducible.sh" arm64
+say "the second arm64 build took $((SECONDS - t)) s"
+say "arm64 package and tests passed in $((SECONDS - started)) s"
