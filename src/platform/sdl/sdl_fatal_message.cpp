@@ -38,9 +38,14 @@ std::string wrapped(const std::string& line, std::size_t width) {
 void showFatalMessage(const std::string& line, bool onDisplay) {
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
-  // The box needs no OpenGL and no started video, so it shows where the game's window could not.
-  if (onDisplay)
+  // The box needs no OpenGL and no started video, so it shows where the game's window could not. Windows
+  // always has its desktop to show it on, whatever video driver SDL was given.
+#ifdef _WIN32
+  onDisplay = true;
+#endif
+  if (onDisplay) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "cimerpar", wrapped(line, 72).c_str(), nullptr);
+  }
 }
 
 }  // namespace platform
