@@ -23,8 +23,8 @@ namespace {
 static_assert(sizeof(Vertex) == 8 * sizeof(float), "vertices are uploaded as they lie in memory");
 
 // 0xAARRGGBB words as the bytes R, G, B, A, for contexts that take no BGRA.
-std::vector<std::uint8_t> rgbaBytes(const std::uint32_t* pixels, std::size_t count) {
-  std::vector<std::uint8_t> bytes(count * 4);
+void rgbaBytes(const std::uint32_t* pixels, std::size_t count, std::vector<std::uint8_t>& bytes) {
+  bytes.resize(count * 4);
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t pixel = pixels[i];
     bytes[i * 4] = static_cast<std::uint8_t>(pixel >> 16);
@@ -32,7 +32,6 @@ std::vector<std::uint8_t> rgbaBytes(const std::uint32_t* pixels, std::size_t cou
     bytes[i * 4 + 2] = static_cast<std::uint8_t>(pixel);
     bytes[i * 4 + 3] = static_cast<std::uint8_t>(pixel >> 24);
   }
-  return bytes;
 }
 
 // What the renderer keeps of each texture: without sampler objects its filter is set on the texture itself.
@@ -140,12 +139,8 @@ class GlRenderer final : public Renderer {
 
   void updateTexture(std::uint32_t id, int width, int height, const std::uint32_t* pixels) override {
     bind(id);
-    if (form_.swapRedBlue) {
-      const std::vector<std::uint8_t> bytes = rgbaBytes(pixels, pixelCount(width, height));
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, form_.format, form_.type, bytes.data());
-    } else {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, form_.format, form_.type, pixels);
-    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, form_.format, form_.type,
+                    uploadable(pixels, pixelCount(width, height)));
   }
 
   void render(const Frame& frame) override {
@@ -193,16 +188,18 @@ class GlRenderer final : public Renderer {
   }
 
   // Into the bound texture. The top row goes first, so v = 0 is the picture's top.
-  void upload(int level, const Picture& picture) const {
-    const auto internalFormat = static_cast<GLint>(form_.internalFormat);
-    if (form_.swapRedBlue) {
-      const std::vector<std::uint8_t> bytes = rgbaBytes(picture.pixels.data(), picture.pixels.size());
-      glTexImage2D(GL_TEXTURE_2D, level, internalFormat, picture.width, picture.height, 0, form_.format,
-                   form_.type, bytes.data());
-    } else {
-      glTexImage2D(GL_TEXTURE_2D, level, internalFormat, picture.width, picture.height, 0, form_.format,
-                   form_.type, picture.pixels.data());
-    }
+  void upload(int level, const Picture& picture) {
+    glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(form_.internalFormat), picture.width,
+                 picture.height, 0, form_.format, form_.type,
+                 uploadable(picture.pixels.data(), picture.pixels.size()));
+  }
+
+  // The pixels in the upload form's bytes: the words themselves, or red and blue swapped into a buffer kept
+  // for the next upload (the strip goes up every frame).
+  const void* uploadable(const std::uint32_t* pixels, std::size_t count) {
+    if (!form_.swapRedBlue) return pixels;
+    rgbaBytes(pixels, count, swapped_);
+    return swapped_.data();
   }
 
   // From `nearest` to the far plane; ES has only the float form.
@@ -290,6 +287,7 @@ class GlRenderer final : public Renderer {
   GLuint bound_ = 0;
   std::vector<GLuint> textures_;
   std::unordered_map<GLuint, TextureState> states_;
+  std::vector<std::uint8_t> swapped_;
 };
 
 }  // namespace
