@@ -179,9 +179,15 @@ TEST(DecodePicture, EveryTruncationOfAValidFileIsRefused) {
 }
 
 // What the process writes to stdout and stderr at the descriptor level, where libpng and SDL would print.
+// The capture goes to a named file in the working folder: Wine's tmpfile() gives nothing when the prefix
+// names no TMP folder.
 class OutputCapture {
  public:
-  OutputCapture() {
+  OutputCapture() : path_(capturePath()), file_(std::fopen(path_.string().c_str(), "w+b")) {
+    if (file_ == nullptr) {
+      ADD_FAILURE() << "could not open " << path_ << " to capture the output";
+      return;
+    }
     std::fflush(nullptr);
     for (int fd : {1, 2}) {
       saved_[fd - 1] = ::dup(fd);
@@ -189,19 +195,27 @@ class OutputCapture {
     }
   }
   ~OutputCapture() {
-    if (file_ != nullptr) restore();
+    if (file_ != nullptr) take();
   }
   std::string take() {
+    if (file_ == nullptr) return "(no capture)";
     restore();
     std::rewind(file_);
     std::string said;
     for (int c = std::fgetc(file_); c != EOF; c = std::fgetc(file_)) said.push_back(static_cast<char>(c));
     std::fclose(file_);
     file_ = nullptr;
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
     return said;
   }
 
  private:
+  static std::filesystem::path capturePath() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    return std::filesystem::current_path() /
+           (std::string("output-of-") + test->test_suite_name() + "." + test->name() + ".txt");
+  }
   void restore() {
     std::fflush(nullptr);
     for (int fd : {1, 2}) {
@@ -211,7 +225,8 @@ class OutputCapture {
       saved_[fd - 1] = -1;
     }
   }
-  std::FILE* file_ = std::tmpfile();
+  std::filesystem::path path_;
+  std::FILE* file_;
   int saved_[2] = {-1, -1};
 };
 
