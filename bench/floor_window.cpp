@@ -12,8 +12,8 @@
 #include <string>
 
 #include "game/picture_size.h"
+#include "geometry/picture_fit.h"
 #include "picture_files/picture_file.h"
-#include "platform/picture_fit.h"
 #include "platform_sdl/game_window.h"
 
 namespace {
@@ -96,10 +96,11 @@ int main(int argc, char** argv) {
   for (;;) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (picture) {
-      platform::PixelSize drawable;
+      geometry::PixelSize drawable;
       SDL_GL_GetDrawableSize(window, &drawable.width, &drawable.height);
-      const platform::PictureFit fit = platform::fitPicture(drawable, {kPictureWidth, kPictureHeight});
-      glViewport(fit.x, drawable.height - fit.y - fit.height, fit.width, fit.height);
+      const geometry::PictureFit fit = geometry::fitPicture(drawable, {kPictureWidth, kPictureHeight});
+      const geometry::PixelRect& shown = fit.shown;
+      glViewport(shown.x, drawable.height - shown.y - shown.height, shown.width, shown.height);
       glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
     SDL_GL_SwapWindow(window);

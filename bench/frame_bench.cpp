@@ -16,7 +16,6 @@
 #include "game/picture_size.h"
 #include "picture_files/picture_file.h"
 #include "platform_sdl/sdl_backend.h"
-#include "shell/display_area.h"
 #include "shell/frame_loop.h"
 #include "shell/screen_changes.h"
 #include "test_pictures/source_tree.h"
@@ -71,7 +70,7 @@ double busiestGameFps(const GraphicsPath& path = kDefaultPath) {
   platform::Platform services(*backend);
   engine::Engine engine({picture::decodeFromFile, test_support::assetsFolder(),
                          [&target] { return engine::makeGlRenderer(target); },
-                         [&services] { return displayAreaOf(services.pictureFit()); }});
+                         [&services] { return services.pictureFit(); }});
   Game g(engine, services);
   startUp(g);
   startGame(g);
@@ -103,7 +102,7 @@ int main(int argc, char** argv) {
     services.openScreen(kPictureWidth, kPictureHeight, 32, 1, platform::kFullScreen | platform::kOpenGL, 0);
     engine::Engine engine({picture::decodeFromFile, test_support::assetsFolder(),
                            [&target] { return engine::makeGlRenderer(target); },
-                           [&services] { return displayAreaOf(services.pictureFit()); }});
+                           [&services] { return services.pictureFit(); }});
     engine.Graphics3D(kPictureWidth, kPictureHeight, 0, 0, 60);
     const Handle camera = engine.CreateCamera(0);
     engine.CameraViewport(camera, 0, 0, kPictureWidth, kPictureHeight);

@@ -7,6 +7,7 @@ cd "$root"
 
 # The public include root of each target: its headers are included as "<folder>/<name>.h" from there.
 declare -A include_root=(
+  [geometry]=src/geometry/include
   [picture]=src/picture/include
   [picture_files]=src/picture_files/include
   [engine]=src/engine/include
@@ -25,12 +26,13 @@ declare -A include_root=(
 # Which headers each folder (or single file) may include: the targets whose public headers it reaches, and
 # the libraries it uses. The most specific path wins. A header beside the including file is always allowed.
 rules="
+src/geometry           | geometry                                        |
 src/picture            | picture                                         |
 src/picture_files      | picture_files picture                           | png
-src/engine             | engine picture                                  | glm
-src/engine/gl          | engine_gl engine picture                        | glm gl
-src/platform           | platform                                        |
-src/platform/sdl       | platform_sdl platform picture                   | sdl
+src/engine             | engine geometry picture                         | glm
+src/engine/gl          | engine_gl engine geometry picture               | glm gl
+src/platform           | platform geometry                               |
+src/platform/sdl       | platform_sdl platform geometry picture          | sdl
 src/game               | game engine picture platform                    |
 src/menu               | menu game engine picture platform               |
 src/board              | board game engine picture platform              |
@@ -39,8 +41,9 @@ src/shell              | shell menu board hud game engine picture platform |
 src/app                | shell game engine engine_gl picture picture_files platform platform_sdl |
 tests/support/pictures | test_pictures engine platform                   |
 tests/support/game     | test_game test_pictures shell menu game engine picture platform |
-tests/engine           | engine picture test_pictures                    | gtest glm
-tests/platform         | platform platform_sdl                           | gtest
+tests/geometry         | geometry                                        | gtest
+tests/engine           | engine geometry picture test_pictures           | gtest glm
+tests/platform         | platform platform_sdl geometry                  | gtest
 tests/renderer         | engine_gl engine picture                        | gtest gl
 tests/platform/sdl_key_table_test.cpp | platform platform_sdl          | gtest sdl
 tests/decoding         | picture_files picture test_pictures             | gtest
@@ -51,7 +54,7 @@ bench/frame_bench.cpp  | shell game engine engine_gl picture picture_files platf
 bench/logic_bench.cpp  | shell game engine picture platform              | benchmark
 bench/soak.cpp         | test_game test_pictures shell game engine picture picture_files platform |
 bench/startup_bench.cpp | test_pictures shell game engine picture picture_files platform | x11
-bench/floor_window.cpp | game picture picture_files platform platform_sdl | sdl gl
+bench/floor_window.cpp | game geometry picture picture_files platform platform_sdl | sdl gl
 bench/swap_probe.cpp   |                                                 |
 tests/frame_counter    |                                                 |
 fuzz                   | picture_files picture                           | zlib

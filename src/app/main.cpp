@@ -18,7 +18,6 @@
 #include "picture_files/picture_file.h"
 #include "platform_sdl/fatal_message.h"
 #include "platform_sdl/sdl_backend.h"
-#include "shell/display_area.h"
 #include "shell/frame_loop.h"
 #include "shell/picture_root.h"
 #include "window_icon.h"
@@ -87,8 +86,7 @@ int run(const std::string& title) {
     return renderer;
   };
   engine::Engine engine({picture::decodeFromFile, findPictureRoot(platform::executableDirectory()),
-                         makeRenderer,
-                         [&platformServices] { return displayAreaOf(platformServices.pictureFit()); }});
+                         makeRenderer, [&platformServices] { return platformServices.pictureFit(); }});
   Game game(engine, platformServices);
   runGame(game);
   return 0;

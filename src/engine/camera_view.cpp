@@ -3,12 +3,12 @@
 
 namespace engine {
 
-Viewport cameraViewport(const Entity& camera, int pictureWidth, int pictureHeight) {
+geometry::PixelRect cameraViewport(const Entity& camera, int pictureWidth, int pictureHeight) {
   if (camera.viewport.width > 0) return camera.viewport;
   return {0, 0, pictureWidth, pictureHeight};
 }
 
-glm::mat4 cameraProjection(const Entity& camera, const Viewport& viewport) {
+glm::mat4 cameraProjection(const Entity& camera, const geometry::PixelRect& viewport) {
   const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
   const float n = camera.nearDistance;
   const float f = camera.farDistance;
@@ -21,7 +21,7 @@ glm::mat4 cameraProjection(const Entity& camera, const Viewport& viewport) {
   return projection;
 }
 
-Ray cameraRay(const glm::mat4& cameraFrame, const Viewport& viewport, float x, float y) {
+Ray cameraRay(const glm::mat4& cameraFrame, const geometry::PixelRect& viewport, float x, float y) {
   const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
   const float across = 2.0f * x / static_cast<float>(viewport.width) - 1.0f;
   const float up = 2.0f * y / static_cast<float>(viewport.height) - 1.0f;

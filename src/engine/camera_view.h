@@ -8,10 +8,10 @@
 namespace engine {
 
 // The camera's viewport, the whole picture when none was set.
-Viewport cameraViewport(const Entity& camera, int pictureWidth, int pictureHeight);
+geometry::PixelRect cameraViewport(const Entity& camera, int pictureWidth, int pictureHeight);
 
 // Camera space to clip space: x right, y up, looking along +z; near maps to -1, far to +1.
-glm::mat4 cameraProjection(const Entity& camera, const Viewport& viewport);
+glm::mat4 cameraProjection(const Entity& camera, const geometry::PixelRect& viewport);
 
 struct Ray {
   glm::vec3 origin;
@@ -19,6 +19,6 @@ struct Ray {
 };
 
 // The world ray from the camera through a viewport point: x from the left, y up from the bottom.
-Ray cameraRay(const glm::mat4& cameraFrame, const Viewport& viewport, float x, float y);
+Ray cameraRay(const glm::mat4& cameraFrame, const geometry::PixelRect& viewport, float x, float y);
 
 }  // namespace engine

@@ -55,10 +55,10 @@ void Engine::RenderWorld() {
   EngineState& s = *state_;
   if (!s.renderer) return;
   handOverPicturesOnShow(s);
-  const DisplayArea display =
-      s.config.displayArea ? s.config.displayArea() : DisplayArea{s.pictureWidth, s.pictureHeight, 0, 0,
-                                                                  s.pictureWidth, s.pictureHeight};
-  buildFrame(s.entities, s.textures, s.pictureWidth, s.pictureHeight, display, s.frame);
+  const geometry::PixelSize picture{s.pictureWidth, s.pictureHeight};
+  const geometry::PictureFit fit =
+      s.config.pictureFit ? s.config.pictureFit() : geometry::fitPicture(picture, picture);
+  buildFrame(s.entities, s.textures, fit, s.frame);
   s.renderer->render(s.frame);
 }
 

@@ -72,7 +72,7 @@ Handle Engine::CameraPick(Handle camera, float x, float y) {
   const EngineState& s = *state_;
   const Entity* cam = s.entityOfKindFor("CameraPick", camera, EntityKind::Camera);
   if (!cam) return 0;
-  const Viewport viewport = cameraViewport(*cam, s.pictureWidth, s.pictureHeight);
+  const geometry::PixelRect viewport = cameraViewport(*cam, s.pictureWidth, s.pictureHeight);
   if (viewport.width <= 0 || viewport.height <= 0) return 0;
   const glm::mat4 frame = worldFrame(s.entities, *cam);
   // The viewport's y counts down from the window's top, the pick's y up from its bottom.

@@ -27,7 +27,7 @@ struct Entity {
   // Cameras only.
   float nearDistance = 1.0f;
   float farDistance = 1000.0f;
-  Viewport viewport;  // width 0: the whole window
+  geometry::PixelRect viewport;  // width 0: the whole window
 };
 
 class EntityStore {

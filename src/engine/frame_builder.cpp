@@ -31,7 +31,7 @@ Layer layerOf(int order) {
 
 // A model point in pixels, or nothing when it is not in front of the camera.
 std::optional<glm::vec2> pixelOf(const glm::mat4& clipFromModel, const glm::vec3& point,
-                                 const Viewport& viewport) {
+                                 const geometry::PixelRect& viewport) {
   const glm::vec4 clip = clipFromModel * glm::vec4(point, 1.0f);
   if (clip.w <= 0.0f) return std::nullopt;
   return glm::vec2(clip.x / clip.w * 0.5f * static_cast<float>(viewport.width),
@@ -40,8 +40,8 @@ std::optional<glm::vec2> pixelOf(const glm::mat4& clipFromModel, const glm::vec3
 
 }  // namespace
 
-float texelsPerPixel(const DrawItem& item, const Viewport& viewport, float shownScale, int textureWidth,
-                     int textureHeight) {
+float texelsPerPixel(const DrawItem& item, const geometry::PixelRect& viewport, float shownScale,
+                     int textureWidth, int textureHeight) {
   const auto faces = meshFaces(item.mesh);
   const MeshFace* nearest = &faces.front();
   for (const MeshFace& face : faces) {
@@ -66,21 +66,18 @@ glm::mat3 uvTurn(float degrees) {
   return back * turn * toCentre;
 }
 
-void buildFrame(const EntityStore& entities, const TextureStore& textures, int pictureWidth,
-                int pictureHeight, const DisplayArea& display, Frame& frame) {
-  frame.pictureWidth = pictureWidth;
-  frame.pictureHeight = pictureHeight;
-  frame.display = display;
+void buildFrame(const EntityStore& entities, const TextureStore& textures, const geometry::PictureFit& fit,
+                Frame& frame) {
+  frame.fit = fit;
   frame.items.clear();
   const Entity* camera = firstOfKind(entities, EntityKind::Camera);
   if (!camera) {
     frame.viewport = {};
     return;
   }
-  frame.viewport = cameraViewport(*camera, pictureWidth, pictureHeight);
+  frame.viewport = cameraViewport(*camera, fit.picture.width, fit.picture.height);
   if (frame.viewport.width <= 0 || frame.viewport.height <= 0) return;
-  const float shownScale = std::min(static_cast<float>(display.width) / static_cast<float>(pictureWidth),
-                                    static_cast<float>(display.height) / static_cast<float>(pictureHeight));
+  const float shownScale = fit.scale();
 
   const glm::mat4 cameraFrame = worldFrame(entities, *camera);
   const glm::mat4 clipFromWorld = cameraProjection(*camera, frame.viewport) * glm::inverse(cameraFrame);

@@ -9,13 +9,12 @@ constexpr int kButtonBits = 5;
 
 // The pointer's place in the picture's pixels, from its place in the drawable. Over the black border
 // around the picture it is outside, as if it had left the window.
-void placePointer(InputState& state, const PictureFit& fit, PixelSize picture) {
-  const long long dx = static_cast<long long>(state.drawableX) - fit.x;
-  const long long dy = static_cast<long long>(state.drawableY) - fit.y;
-  state.inside = state.inWindow && dx >= 0 && dx < fit.width && dy >= 0 && dy < fit.height;
+void placePointer(InputState& state, const geometry::PictureFit& fit) {
+  const auto seen = fit.pictureAt(state.drawableX, state.drawableY);
+  state.inside = state.inWindow && seen.has_value();
   if (!state.inside) return;
-  state.x = static_cast<int>(dx * picture.width / fit.width);
-  state.y = static_cast<int>(dy * picture.height / fit.height);
+  state.x = seen->x;
+  state.y = seen->y;
 }
 
 // Over the black border: in the window, outside the picture.
@@ -29,14 +28,14 @@ void holdButton(InputState& state, int button) {
   if (button >= 0 && button < kButtonBits) state.buttons |= 1 << button;
 }
 
-void applyInputEvent(InputState& state, const InputEvent& event, const PictureFit& fit, PixelSize picture) {
+void applyInputEvent(InputState& state, const InputEvent& event, const geometry::PictureFit& fit) {
   using Kind = InputEvent::Kind;
   switch (event.kind) {
     case Kind::PointerMove:
       state.drawableX = event.x;
       state.drawableY = event.y;
       state.inWindow = true;
-      placePointer(state, fit, picture);
+      placePointer(state, fit);
       break;
     case Kind::PointerLeave:
       // Stays outside until the next move, whatever the last coordinates were.

@@ -44,13 +44,12 @@ bool Platform::keyDown(int scancode) const {
 double Platform::clockSeconds() { return backend_.clockSeconds(); }
 
 void Platform::refit() {
-  const PictureFit fit = fitPicture(backend_.drawableSize(), picture_);
+  const geometry::PictureFit fit = geometry::fitPicture(backend_.drawableSize(), picture_);
   if (fit == fit_) return;
   fit_ = fit;
   // The pointer has not moved, but the picture has moved under it.
   if (input_.inWindow) {
-    applyInputEvent(input_, {InputEvent::Kind::PointerMove, input_.drawableX, input_.drawableY}, fit_,
-                    picture_);
+    applyInputEvent(input_, {InputEvent::Kind::PointerMove, input_.drawableX, input_.drawableY}, fit_);
   }
 }
 
@@ -97,7 +96,7 @@ void Platform::flipFrame() {
     if (event.kind == InputEvent::Kind::ButtonDown) {
       if (message.pressCounts) holdButton(input_, event.button);
     } else {
-      applyInputEvent(input_, event, fit_, picture_);
+      applyInputEvent(input_, event, fit_);
     }
   }
   pending_.clear();

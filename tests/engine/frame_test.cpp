@@ -261,8 +261,9 @@ TEST(FrameSampling, MipmapsOnlyWhereThePictureIsShownSmall) {
       return true;
     });
     const int shownHeight = c.shownWidth * 3 / 4;
-    config.displayArea = [&c, shownHeight] {
-      return DisplayArea{c.shownWidth + 100, shownHeight, 50, 0, c.shownWidth, shownHeight};
+    config.pictureFit = [&c, shownHeight] {
+      return geometry::PictureFit{
+          {c.shownWidth + 100, shownHeight}, {1024, 768}, {50, 0, c.shownWidth, shownHeight}};
     };
     Engine engine(std::move(config));
     testing::setUpGameView(engine);
@@ -297,33 +298,28 @@ TEST_F(FrameTest, BackdropAndStripAreSampledWithoutMipmaps) {
 TEST(FrameDisplay, TheRendererGetsThePictureSizeAndWhereItShowsAskedEveryFrame) {
   auto recording = std::make_shared<Recording>();
   EngineConfig config = testing::recordingConfig(recording);
-  DisplayArea shown{1280, 1024, 0, 32, 1280, 960};
-  config.displayArea = [&shown] { return shown; };
+  geometry::PictureFit shown = geometry::fitPicture({1280, 1024}, {1024, 768});
+  config.pictureFit = [&shown] { return shown; };
   Engine engine(std::move(config));
   testing::setUpGameView(engine);
   engine.RenderWorld();
-  shown = {1280, 900, 40, 0, 1200, 900};  // resized from outside
+  shown = geometry::fitPicture({1280, 900}, {1024, 768});  // resized from outside
   engine.RenderWorld();
   ASSERT_EQ(recording->frames.size(), 2u);
   for (std::size_t i = 0; i < 2; ++i) {
     const Frame& frame = recording->frames[i];
-    EXPECT_EQ(frame.pictureWidth, 1024);
-    EXPECT_EQ(frame.pictureHeight, 768);
-    EXPECT_EQ(frame.viewport.width, 1024) << "the camera stays in the picture's pixels";
-    EXPECT_EQ(frame.viewport.height, 768);
+    EXPECT_EQ(frame.viewport, (geometry::PixelRect{0, 0, 1024, 768}))
+        << "the camera stays in the picture's pixels";
   }
-  EXPECT_EQ(recording->frames[0].display.y, 32);
-  EXPECT_EQ(recording->frames[1].display.x, 40);
-  EXPECT_EQ(recording->frames[1].display.width, 1200);
+  EXPECT_EQ(recording->frames[0].fit.shown, (geometry::PixelRect{0, 32, 1280, 960}));
+  EXPECT_EQ(recording->frames[1].fit.shown, (geometry::PixelRect{40, 0, 1200, 900}));
 
   // Without a source the picture fills a drawable of its own size.
   auto plain = std::make_shared<Recording>();
   Engine unfitted(testing::recordingConfig(plain));
   testing::setUpGameView(unfitted);
   unfitted.RenderWorld();
-  const DisplayArea d = plain->frames.back().display;
-  EXPECT_EQ((std::array{d.drawableWidth, d.drawableHeight, d.x, d.y, d.width, d.height}),
-            (std::array{1024, 768, 0, 0, 1024, 768}));
+  EXPECT_EQ(plain->frames.back().fit, geometry::fitPicture({1024, 768}, {1024, 768}));
 }
 
 TEST_F(FrameTest, NoCameraMeansAnEmptyFrameAndNoRendererMeansNoFrame) {

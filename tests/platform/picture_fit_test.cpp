@@ -1,6 +1,4 @@
-// The game's 1024x768 picture fitted into any drawable, and the pointer read through the same fit.
-#include "platform/picture_fit.h"
-
+// The pointer read through the picture's fit in a drawable of any size.
 #include <gtest/gtest.h>
 
 #include "driven_platform.h"
@@ -9,51 +7,9 @@
 
 namespace {
 
-using platform::PictureFit;
-using platform::PixelSize;
+using geometry::PictureFit;
 
-constexpr PixelSize kPicture{1024, 768};
-
-TEST(PictureFit, LargestUnstretchedPictureCentredInTheDrawable) {
-  struct Case {
-    PixelSize drawable;
-    PictureFit fit;
-  };
-  const Case cases[] = {
-      {{1024, 768}, {{1024, 768}, 0, 0, 1024, 768}},
-      {{1280, 1024}, {{1280, 1024}, 0, 32, 1280, 960}},
-      {{800, 600}, {{800, 600}, 0, 0, 800, 600}},
-      {{1024, 600}, {{1024, 600}, 112, 0, 800, 600}},
-      {{1366, 768}, {{1366, 768}, 171, 0, 1024, 768}},  // bands of 171: today's frame, only shifted
-      {{1280, 900}, {{1280, 900}, 40, 0, 1200, 900}},
-      {{1920, 1080}, {{1920, 1080}, 240, 0, 1440, 1080}},
-      {{2560, 1800}, {{2560, 1800}, 80, 0, 2400, 1800}},  // a HiDPI drawable at twice 1280x900
-      {{1025, 769}, {{1025, 769}, 0, 0, 1025, 769}},      // sides round to the nearest pixel
-      {{1023, 768}, {{1023, 768}, 0, 0, 1023, 767}},
-      {{1, 1}, {{1, 1}, 0, 0, 1, 1}},
-      {{0, 0}, {{0, 0}, 0, 0, 0, 0}},
-      {{-5, 700}, {{-5, 700}, 0, 0, 0, 0}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(platform::fitPicture(c.drawable, kPicture), c.fit)
-        << c.drawable.width << "x" << c.drawable.height;
-  }
-}
-
-TEST(PictureFit, WindowedSizeIsTheLargestOfThePictureShapeThatFitsAndNoLarger) {
-  struct Case {
-    PixelSize usable;
-    PixelSize windowed;
-  };
-  const Case cases[] = {
-      {{1920, 1050}, {1024, 768}}, {{1024, 768}, {1024, 768}}, {{800, 570}, {760, 570}},
-      {{1024, 560}, {746, 559}},   {{640, 1000}, {640, 480}},  {{0, 0}, {1024, 768}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(platform::windowedSize(c.usable, kPicture), c.windowed)
-        << c.usable.width << "x" << c.usable.height;
-  }
-}
+constexpr geometry::PixelSize kPicture{1024, 768};
 
 using namespace driven_platform;
 
@@ -68,7 +24,7 @@ class FittedPointer : public DrivenPlatform {
 };
 
 TEST_F(FittedPointer, DrawablePixelsBecomePicturePixelsAndTheBorderIsOutside) {
-  EXPECT_EQ(platform.pictureFit(), (PictureFit{{1280, 1024}, 0, 32, 1280, 960}));
+  EXPECT_EQ(platform.pictureFit(), (PictureFit{{1280, 1024}, kPicture, {0, 32, 1280, 960}}));
   const struct {
     int x, y;
     Mouse seen;
@@ -100,7 +56,7 @@ TEST_F(FittedPointer, AResizeMovesThePictureUnderAPointerThatStaysPut) {
   EXPECT_EQ(mouse(), kOutside);
   backend.drawable = {1280, 900};  // a window manager sizes the window: picture 1200x900 at (40, 0)
   deliver({});
-  EXPECT_EQ(platform.pictureFit(), (PictureFit{{1280, 900}, 40, 0, 1200, 900}));
+  EXPECT_EQ(platform.pictureFit(), (PictureFit{{1280, 900}, kPicture, {40, 0, 1200, 900}}));
   EXPECT_EQ(mouse(), (Mouse{512, 17, 0, 0})) << "the pointer did not move, the picture did";
 
   // Moves that came with the resize are read against the new fit.

@@ -86,8 +86,7 @@ TEST_F(GlContext, WithTheChecksAnOpenGlErrorEndsTheFrameNamingIt) {
 #endif
   auto renderer = engine::makeGlRenderer({});
   engine::Frame empty;
-  empty.pictureWidth = 1024;
-  empty.pictureHeight = 768;
+  empty.fit = geometry::fitPicture({1024, 768}, {1024, 768});
   EXPECT_NO_THROW(renderer->render(empty));
   const std::uint32_t pixel = 0xFF00FF00u;
   renderer->updateTexture(12345, 1, 1, &pixel);  // no such texture: binding it is an error

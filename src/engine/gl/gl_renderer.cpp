@@ -153,27 +153,16 @@ class GlRenderer final : public Renderer {
     }
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const Viewport& v = frame.viewport;
-    if (v.width > 0 && v.height > 0 && frame.pictureWidth > 0 && frame.pictureHeight > 0) drawScene(frame);
+    const geometry::PixelRect& v = frame.viewport;
+    if (!v.empty() && frame.fit.picture.width > 0 && frame.fit.picture.height > 0) drawScene(frame);
     checks_.afterFrame(++frames_);
   }
 
  private:
   void drawScene(const Frame& frame) {
-    // The viewport's edges, from picture pixels into the display area's drawable pixels; GL counts y up from
-    // the drawable's bottom.
-    const Viewport& v = frame.viewport;
-    const DisplayArea& d = frame.display;
-    const auto across = [&](int x) {
-      return d.x + static_cast<int>(std::lround(static_cast<double>(x) * d.width / frame.pictureWidth));
-    };
-    const auto down = [&](int y) {
-      return d.y + static_cast<int>(std::lround(static_cast<double>(y) * d.height / frame.pictureHeight));
-    };
-    const int left = across(v.x);
-    const int top = down(v.y);
-    const int bottom = down(v.y + v.height);
-    glViewport(left, d.drawableHeight - bottom, across(v.x + v.width) - left, bottom - top);
+    // GL counts y up from the drawable's bottom.
+    const geometry::PixelRect shown = frame.fit.drawableRect(frame.viewport);
+    glViewport(shown.x, frame.fit.drawable.height - (shown.y + shown.height), shown.width, shown.height);
 
     // Everything is opaque, so entities behind everything can go after the depth-tested ones, pinned to
     // the far plane: they then fill only what nothing else covers, which spares most of their pixels.

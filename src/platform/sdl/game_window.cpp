@@ -71,9 +71,10 @@ void setIcon(SDL_Window* window, const picture::Picture& icon) {
 }
 
 // Full screen at the display's own mode where asked, else `picture`'s size, centred; hidden until ready.
-SDL_Window* createWindow(const std::string& title, PixelSize picture, bool fullScreen, bool openGL) {
+SDL_Window* createWindow(const std::string& title, geometry::PixelSize picture, bool fullScreen,
+                         bool openGL) {
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI | (openGL ? SDL_WINDOW_OPENGL : 0);
-  PixelSize size = picture;
+  geometry::PixelSize size = picture;
   SDL_Rect display{};
   if (fullScreen && SDL_GetDisplayBounds(0, &display) == 0) {
     // Full screen at the display's own mode: nothing that ends the game can leave the desktop switched. The
@@ -87,7 +88,7 @@ SDL_Window* createWindow(const std::string& title, PixelSize picture, bool fullS
   if (window != nullptr && (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 &&
       SDL_GetDisplayUsableBounds(0, &usable) == 0) {
     // What the window becomes on leaving full screen; a full-screen window only keeps it.
-    const PixelSize windowed = windowedSize({usable.w, usable.h}, picture);
+    const geometry::PixelSize windowed = geometry::windowedSize({usable.w, usable.h}, picture);
     SDL_SetWindowSize(window, windowed.width, windowed.height);
   }
   return window;
@@ -129,7 +130,7 @@ std::string sdlAnswer() {
 }
 
 // One try on the started video: a window with the request's context, taken only if `gl.accept` takes it.
-bool tryContext(GameWindow& game, const std::string& title, PixelSize picture, bool fullScreen,
+bool tryContext(GameWindow& game, const std::string& title, geometry::PixelSize picture, bool fullScreen,
                 const GlChoice& gl, const GlRequest& request, Answers& answers, bool& windowMade) {
   requestGlContext(request.path);
   SDL_ClearError();
@@ -156,7 +157,7 @@ bool tryContext(GameWindow& game, const std::string& title, PixelSize picture, b
 }
 
 // Tries every path on the started video, then, on X11 where none worked, every path again through EGL.
-int openWithContext(GameWindow& game, const std::string& title, PixelSize picture, bool fullScreen,
+int openWithContext(GameWindow& game, const std::string& title, geometry::PixelSize picture, bool fullScreen,
                     const GlChoice& gl) {
   Answers answers;
   bool windowMade = false;
@@ -193,7 +194,7 @@ void setSwapInterval(const GlChoice& gl) {
 
 }  // namespace
 
-int openGameWindow(GameWindow& game, const std::string& title, PixelSize picture, bool fullScreen,
+int openGameWindow(GameWindow& game, const std::string& title, geometry::PixelSize picture, bool fullScreen,
                    bool openGL, const picture::Picture& icon, const GlChoice& gl) {
   if (!game.videoStarted) {
     if (!startVideo(false)) {

@@ -26,7 +26,7 @@ class SdlBackend final : public Backend {
   void swapBuffers() override {
     if (game_.glContext != nullptr) SDL_GL_SwapWindow(game_.window);
   }
-  PixelSize drawableSize() override { return drawablePixels(); }
+  geometry::PixelSize drawableSize() override { return drawablePixels(); }
   bool windowHidden() override {
     return game_.window != nullptr &&
            (SDL_GetWindowFlags(game_.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
@@ -49,7 +49,7 @@ class SdlBackend final : public Backend {
   InputEvent pointerNow() const;
   // A move to (x, y) in window units, which the pointer reports, turned into drawable pixels.
   InputEvent pointerMove(int x, int y) const;
-  PixelSize drawablePixels() const;
+  geometry::PixelSize drawablePixels() const;
 
   std::string title_;
   picture::Picture icon_;
@@ -114,7 +114,7 @@ InputEvent SdlBackend::pointerMove(int x, int y) const {
   int windowWidth = 0;
   int windowHeight = 0;
   SDL_GetWindowSize(game_.window, &windowWidth, &windowHeight);
-  const PixelSize drawable = drawablePixels();
+  const geometry::PixelSize drawable = drawablePixels();
   InputEvent move{InputEvent::Kind::PointerMove, x, y};
   if (windowWidth > 0 && windowHeight > 0) {
     move.x = static_cast<int>(static_cast<long long>(x) * drawable.width / windowWidth);
@@ -123,8 +123,8 @@ InputEvent SdlBackend::pointerMove(int x, int y) const {
   return move;
 }
 
-PixelSize SdlBackend::drawablePixels() const {
-  PixelSize size;
+geometry::PixelSize SdlBackend::drawablePixels() const {
+  geometry::PixelSize size;
   if (game_.window == nullptr) return size;
   if (game_.glContext != nullptr) {
     SDL_GL_GetDrawableSize(game_.window, &size.width, &size.height);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/picture_fit.h"
 #include "picture/picture.h"
 
 namespace engine {
@@ -51,20 +52,9 @@ class RendererFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Where the picture Graphics3D sizes shows: the drawable's size in pixels and the rectangle in it that the
-// whole picture fills (y counted down from the drawable's top). Everything else in the engine counts in the
-// picture's own pixels.
-struct DisplayArea {
-  int drawableWidth = 0;
-  int drawableHeight = 0;
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
-
-// Asked at every RenderWorld, since a window may change size at any time.
-using DisplayAreaSource = std::function<DisplayArea()>;
+// Where the picture Graphics3D sizes shows in the drawable; asked at every RenderWorld, since a window may
+// change size at any time.
+using PictureFitSource = std::function<geometry::PictureFit()>;
 
 // Thrown in strict mode by a call given a handle that names nothing it can act on (a freed entity, a camera
 // call on a cube); what() names the call and the handle.
@@ -74,10 +64,10 @@ class HandleError : public std::logic_error {
 };
 
 struct EngineConfig {
-  PictureDecoder decoder;         // may be empty: every load then gives the placeholder
-  std::string pictureRoot;        // relative texture paths are resolved against it
-  RendererFactory makeRenderer;   // empty: nothing is drawn (headless); else Graphics3D starts it
-  DisplayAreaSource displayArea;  // empty: the picture fills a drawable of its own size
+  PictureDecoder decoder;        // may be empty: every load then gives the placeholder
+  std::string pictureRoot;       // relative texture paths are resolved against it
+  RendererFactory makeRenderer;  // empty: nothing is drawn (headless); else Graphics3D starts it
+  PictureFitSource pictureFit;   // empty: the picture fills a drawable of its own size
   // Off, a call quietly ignores a dead or wrong-kind handle, as the game needs; on, it throws HandleError,
   // so tests see a stale handle in the game's logic.
   bool strict = false;

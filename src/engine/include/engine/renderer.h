@@ -26,20 +26,10 @@ struct DrawItem {
   glm::vec3 towardLight{0.0f};   // unit, in model space; zero without a light
 };
 
-// A rectangle of the picture in its pixels, y counted down from the picture's top.
-struct Viewport {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
-
 struct Frame {
-  int pictureWidth = 0;  // the picture the viewport lies in, in its own pixels
-  int pictureHeight = 0;
-  DisplayArea display;          // where that picture shows in the drawable
-  Viewport viewport;            // empty when there is no camera: the frame is only cleared
-  std::vector<DrawItem> items;  // in drawing order
+  geometry::PictureFit fit;      // the picture everything counts in, and where it shows in the drawable
+  geometry::PixelRect viewport;  // in the picture's pixels; empty when there is no camera: only cleared
+  std::vector<DrawItem> items;   // in drawing order
 };
 
 class Renderer {

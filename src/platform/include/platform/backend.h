@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "geometry/picture_fit.h"
 #include "platform/input.h"
-#include "platform/picture_fit.h"
 #include "platform/screen_status.h"
 
 namespace platform {
@@ -21,7 +21,7 @@ class Backend {
   virtual std::string openFailure() const { return {}; }
   virtual void swapBuffers() = 0;
   // The drawable's size in pixels now; it may differ from the window's size in its units (HiDPI).
-  virtual PixelSize drawableSize() = 0;
+  virtual geometry::PixelSize drawableSize() = 0;
   // Minimised or hidden: nobody sees what is drawn.
   virtual bool windowHidden() = 0;
   // Waits until a message arrives or `milliseconds` pass, leaving the message for pumpEvents.

@@ -11,13 +11,13 @@ class HeadlessBackend : public Backend {
   std::vector<InputEvent> queued;      // delivered, in order, by the next flipFrame
   std::array<bool, kKeyCount> held{};  // the keyboard as the system sees it
   int swaps = 0;
-  PixelSize drawable{1024, 768};  // what drawableSize reports
-  bool hidden = false;            // what windowHidden reports
-  int waits = 0;                  // calls of waitForMessages
+  geometry::PixelSize drawable{1024, 768};  // what drawableSize reports
+  bool hidden = false;                      // what windowHidden reports
+  int waits = 0;                            // calls of waitForMessages
 
   int openWindow(int, int, bool, bool) override { return 0; }
   void swapBuffers() override { ++swaps; }
-  PixelSize drawableSize() override { return drawable; }
+  geometry::PixelSize drawableSize() override { return drawable; }
   bool windowHidden() override { return hidden; }
   void waitForMessages(int) override { ++waits; }
   void pumpEvents() override {}

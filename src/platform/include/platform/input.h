@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "geometry/picture_fit.h"
 #include "platform/keys.h"
-#include "platform/picture_fit.h"
 
 namespace platform {
 
@@ -35,7 +35,7 @@ struct InputEvent {
 
 // Applies one message to the kept state, by the window's rules; pointer positions go through the fit into
 // the picture's pixels.
-void applyInputEvent(InputState& state, const InputEvent& event, const PictureFit& fit, PixelSize picture);
+void applyInputEvent(InputState& state, const InputEvent& event, const geometry::PictureFit& fit);
 
 // Whether a press made now counts: one over the black border around the picture is dropped.
 bool pressCounts(const InputState& state);

@@ -61,7 +61,7 @@ class Platform {
   // openScreen's last status; kNoWindow before it is called.
   int screenStatus() const { return screenStatus_; }
   // Where the picture of openScreen's size shows in the drawable, as of the last flipFrame.
-  const PictureFit& pictureFit() const { return fit_; }
+  const geometry::PictureFit& pictureFit() const { return fit_; }
 
   const std::uint32_t* imagePixels(ImageHandle image) const { return images_.pixels(image); }
   int imageWidth(ImageHandle image) const { return images_.width(image); }
@@ -89,8 +89,8 @@ class Platform {
   Backend& backend_;
   bool windowOpen_ = false;
   int screenStatus_ = kNoWindow;
-  PixelSize picture_;
-  PictureFit fit_;
+  geometry::PixelSize picture_;
+  geometry::PictureFit fit_;
   InputState input_;
   std::vector<InputEvent> arrived_;
   std::vector<PendingMessage> pending_;

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "geometry/picture_fit.h"
 #include "picture/picture.h"
-#include "platform/picture_fit.h"
 #include "platform/screen_status.h"
 #include "platform_sdl/gl_paths.h"
 
@@ -27,7 +27,7 @@ struct GameWindow {
 // 8-bit channels and a 16-bit depth buffer (the first of `gl`'s paths that it takes), the arrow cursor and
 // `icon` (none when empty), shown and raised. Gives kScreenOpen, or why not with everything closed again and
 // the window's failure saying what was asked and answered.
-int openGameWindow(GameWindow& window, const std::string& title, PixelSize picture, bool fullScreen,
+int openGameWindow(GameWindow& window, const std::string& title, geometry::PixelSize picture, bool fullScreen,
                    bool openGL, const picture::Picture& icon, const GlChoice& gl);
 
 // Closes what is open and stops SDL's video.
