@@ -1,7 +1,6 @@
 // What the renderer is handed: drawing order and layers, projection, picture orientation, shading directions.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
 #include <memory>
 

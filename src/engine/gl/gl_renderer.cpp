@@ -5,7 +5,6 @@
 #include <epoxy/gl.h>
 
 #include <bit>
-#include <cmath>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_map>
