@@ -26,6 +26,7 @@
 
 #include "engine/engine.h"
 #include "picture_files/picture_file.h"
+#include "shell/picture_root.h"
 #include "shell/texture_catalogue.h"
 #include "test_pictures/source_tree.h"
 
@@ -230,9 +231,9 @@ std::pair<double, double> decodeSeconds() {
 // The pixel bytes of every picture the game may show, each once.
 double allPictureMiB() {
   double bytes = 0;
-  for (const char* folder : {"cimerek", "hatterek", "vegyeskepek"}) {
+  for (const std::string_view folder : pictureFolders()) {
     for (const auto& entry :
-         std::filesystem::directory_iterator(test_support::assetsFolder() + "/" + folder)) {
+         std::filesystem::directory_iterator(test_support::assetsFolder() + "/" + std::string(folder))) {
       picture::Picture picture;
       if (picture::decodePictureFile(entry.path().string(), engine::kMaxPictureSide, picture))
         bytes += 4.0 * static_cast<double>(picture.pixels.size());

@@ -70,10 +70,16 @@ for file in /usr/games/cimerpar /usr/share/applications/io.github.cimerpar.deskt
   /usr/share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/cimerpar.png; do
   grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
-for folder in cimerek:64 hatterek:4 vegyeskepek:12; do
-  count="$(grep -c "^/usr/share/games/cimerpar/${folder%:*}/[^/]\+$" <<<"$contents" || true)"
-  [ "$count" -eq "${folder#*:}" ] || fail "/usr/share/games/cimerpar/${folder%:*} holds $count files, not ${folder#*:}"
+# The picture folders as the build lists them, each holding what its folder under assets/ holds.
+folders="$(sed -n 's/^CIMERPAR_PICTURE_FOLDERS:INTERNAL=//p' "$package/CMakeCache.txt" | tr ';' ' ')"
+[ -n "$folders" ] || fail "$package/CMakeCache.txt lists no picture folders"
+for folder in $folders; do
+  packed="$(sed -n "s|^/usr/share/games/cimerpar/$folder/\([^/]\+\)$|\1|p" <<<"$contents" | sort)"
+  [ "$packed" = "$(cd "$root/assets/$folder" && ls | sort)" ] ||
+    fail "/usr/share/games/cimerpar/$folder does not hold what assets/$folder holds"
 done
+extra="$(sed -n 's|^/usr/share/games/cimerpar/\([^/]\+\)/.*|\1|p' <<<"$contents" | sort -u | grep -vxF -f <(tr ' ' '\n' <<<"$folders") || true)"
+[ -z "$extra" ] || fail "picture folders the build does not list: $extra"
 outside="$(grep -v '^/usr/\(games\|share\)/' <<<"$contents" | grep -vx '/\|/usr/' || true)"
 [ -z "$outside" ] || fail "files outside /usr/games and /usr/share: $outside"
 echo "$(grep -c '[^/]$' <<<"$contents") files, all in /usr/games and /usr/share"

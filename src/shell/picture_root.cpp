@@ -2,6 +2,7 @@
 // where the package puts them.
 #include "shell/picture_root.h"
 
+#include <array>
 #include <filesystem>
 #include <system_error>
 
@@ -9,15 +10,21 @@
 
 namespace {
 
+// The build's one list of them, which the install rules and the package check use too.
+constexpr std::array<std::string_view, std::size({CIMERPAR_PICTURE_FOLDERS})> kPictureFolders{
+    CIMERPAR_PICTURE_FOLDERS};
+
 bool holdsPictureFolders(const std::filesystem::path& folder) {
   std::error_code error;
-  for (const char* name : {"cimerek", "hatterek", "vegyeskepek"}) {
+  for (const std::string_view name : kPictureFolders) {
     if (!std::filesystem::is_directory(folder / name, error)) return false;
   }
   return true;
 }
 
 }  // namespace
+
+std::span<const std::string_view> pictureFolders() { return kPictureFolders; }
 
 std::string findPictureRoot(const std::string& executableDir) {
   if (holdsPictureFolders(".")) return "";

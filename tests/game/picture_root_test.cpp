@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void makePictureFolders(const fs::path& at) {
-  for (const char* name : {"cimerek", "hatterek", "vegyeskepek"}) fs::create_directories(at / name);
+  for (const std::string_view name : pictureFolders()) fs::create_directories(at / name);
 }
 
 // A tree with a program folder in it, entered as the working folder for the test's length.
