@@ -19,6 +19,7 @@ declare -A include_root=(
   [hud]=src/hud/include
   [shell]=src/shell/include
   [test_pictures]=tests/support/pictures/include
+  [test_input]=tests/support/input/include
   [test_game]=tests/support/game/include
 )
 
@@ -38,9 +39,10 @@ src/hud                | hud game engine picture platform                |
 src/shell              | shell menu board hud game engine picture platform |
 src/app                | shell game engine engine_gl picture picture_files platform platform_sdl |
 tests/support/pictures | test_pictures engine platform                   |
-tests/support/game     | test_game test_pictures shell menu game engine picture platform |
+tests/support/input    | test_input platform                             |
+tests/support/game     | test_game test_input test_pictures shell menu game engine picture platform |
 tests/engine           | engine picture test_pictures                    | gtest glm
-tests/platform         | platform platform_sdl                           | gtest
+tests/platform         | platform platform_sdl test_input                | gtest
 tests/renderer         | engine_gl engine picture                        | gtest gl
 tests/platform/sdl_key_table_test.cpp | platform platform_sdl          | gtest sdl
 tests/decoding         | picture_files picture test_pictures             | gtest
