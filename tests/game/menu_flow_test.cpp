@@ -216,6 +216,26 @@ TEST_F(MenuFlow, ALeftPressCountsWhileAnotherButtonIsHeld) {
   EXPECT_EQ(g.screenState, ScreenState::Settings);
 }
 
+TEST(MenuInALargerWindow, ClicksReachThePictureThroughItsFitAndAPressInTheBandIsDropped) {
+  HeadlessGame h;
+  h.backend.drawable = {1280, 1024};  // the picture at 1280x960, 32 rows of band above and below
+  h.start();
+  const auto inWindow = [](ScreenPoint p) { return ScreenPoint{p.x * 5 / 4, 32 + p.y * 5 / 4}; };
+  // Pressed in the band, then dragged onto the button: the press was judged where it happened.
+  h.moveTo({640, 10});
+  h.pressLeft();
+  h.frame();
+  h.moveTo(inWindow(h.buttonPoint(ButtonName::Settings)));
+  h.frame();
+  EXPECT_EQ(h.game.screenState, ScreenState::MainMenu);
+  EXPECT_EQ(h.game.mouseButtons, 0);
+  h.releaseLeft();
+  h.frame();
+  h.pressLeft();
+  h.frame();
+  EXPECT_EQ(h.game.screenState, ScreenState::Settings);
+}
+
 TEST_F(MenuFlow, RebuildingTheMenusManyTimesLoadsNoNewTextures) {
   const std::size_t texturesAfterStart = h.engine().textureCount();
   h.click(h.buttonPoint(ButtonName::Settings));

@@ -23,7 +23,8 @@ struct ScreenPoint {
   int y;
 };
 
-// The window is the picture's size, so a point of the picture is the same point of the drawable.
+// Points are the drawable's pixels; in a window of the picture's size, the backend's own, they are the
+// picture's as well.
 // Input given between two frames reaches the game as a player's would: through the messages that the flip
 // ending the earlier frame gathers, so the later frame sees it.
 class HeadlessGame : public test_input::DrivenWindow {
