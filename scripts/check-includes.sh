@@ -20,6 +20,7 @@ declare -A include_root=(
   [hud]=src/hud/include
   [shell]=src/shell/include
   [test_pictures]=tests/support/pictures/include
+  [test_input]=tests/support/input/include
   [test_game]=tests/support/game/include
 )
 
@@ -40,10 +41,11 @@ src/hud                | hud game engine picture platform                |
 src/shell              | shell menu board hud game engine picture platform |
 src/app                | shell game engine engine_gl picture picture_files platform platform_sdl |
 tests/support/pictures | test_pictures engine platform                   |
-tests/support/game     | test_game test_pictures shell menu game engine picture platform |
+tests/support/input    | test_input platform geometry                    |
+tests/support/game     | test_game test_input test_pictures shell menu game engine picture platform geometry |
 tests/geometry         | geometry                                        | gtest
 tests/engine           | engine geometry picture test_pictures           | gtest glm
-tests/platform         | platform platform_sdl geometry                  | gtest
+tests/platform         | platform platform_sdl test_input geometry       | gtest
 tests/renderer         | engine_gl engine picture                        | gtest gl
 tests/platform/sdl_key_table_test.cpp | platform platform_sdl          | gtest sdl
 tests/decoding         | picture_files picture test_pictures             | gtest

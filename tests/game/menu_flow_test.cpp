@@ -67,7 +67,8 @@ TEST(RunGame, EndsThroughEndProgramWithStatus0AfterPresentingTheFrame) {
     EXPECT_EQ(end.status, 0);
   }
   EXPECT_TRUE(h.game.quitRequested);
-  EXPECT_EQ(h.backend.swaps, 1) << "start-up, one frame presented, then the end";
+  // The first flip brings focus, which clears the keys; the second samples K, and the third frame sees it.
+  EXPECT_EQ(h.backend.swaps, 3) << "start-up, the frame that saw K presented, then the end";
 }
 
 TEST_F(MenuFlow, KHeldWithAClickOnStartSetsUpTheGameAndStillQuits) {
@@ -173,26 +174,21 @@ TEST_F(MenuFlow, AHeldButtonActsOnceAndAReleaseThenPressActsAgain) {
 }
 
 TEST_F(MenuFlow, GuardDropsPressesOutsideAndKeepsThePreviousButtons) {
-  struct Case {
-    int x;
-    bool inside;
-  };
-  for (Case c : {Case{0, true}, Case{1024, false}, Case{-1, false}}) {
-    SCOPED_TRACE(c.x);
-    h.platform.input().x = c.x;
-    h.platform.input().y = 300;
-    h.platform.input().inside = c.inside;
+  for (int x : {0, 1024, -1}) {
+    SCOPED_TRACE(x);
+    h.moveTo({x, 300});
     h.pressLeft();
     h.frame();
     EXPECT_EQ(g.prevButtons, 0);
     EXPECT_EQ(g.screenState, ScreenState::MainMenu);
     h.releaseLeft();
+    h.frame();
   }
 }
 
 TEST_F(MenuFlow, APressThatEntersTheWindowAlreadyDownCountsOnlyIfTheLastInWindowFrameSawItUp) {
   // Down outside, then moved over the settings button: counts, prevButtons was clear.
-  h.platform.input().inside = false;
+  h.moveTo({-1, -1});
   h.pressLeft();
   h.frame();
   h.moveTo(h.buttonPoint(ButtonName::Settings));
@@ -211,12 +207,33 @@ TEST_F(MenuFlow, APressThatEntersTheWindowAlreadyDownCountsOnlyIfTheLastInWindow
 }
 
 TEST_F(MenuFlow, ALeftPressCountsWhileAnotherButtonIsHeld) {
-  h.platform.input().buttons = 2 | 4;
+  h.pressButton(1);
+  h.pressButton(2);
   h.moveTo(h.buttonPoint(ButtonName::Settings));
   h.frame();
   h.pressLeft();
   h.frame();
   EXPECT_EQ(g.screenState, ScreenState::Settings);
+}
+
+TEST(MenuInALargerWindow, ClicksReachThePictureThroughItsFitAndAPressInTheBandIsDropped) {
+  HeadlessGame h;
+  h.backend.drawable = {1280, 1024};  // the picture at 1280x960, 32 rows of band above and below
+  h.start();
+  const auto inWindow = [](ScreenPoint p) { return ScreenPoint{p.x * 5 / 4, 32 + p.y * 5 / 4}; };
+  // Pressed in the band, then dragged onto the button: the press was judged where it happened.
+  h.moveTo({640, 10});
+  h.pressLeft();
+  h.frame();
+  h.moveTo(inWindow(h.buttonPoint(ButtonName::Settings)));
+  h.frame();
+  EXPECT_EQ(h.game.screenState, ScreenState::MainMenu);
+  EXPECT_EQ(h.game.mouseButtons, 0);
+  h.releaseLeft();
+  h.frame();
+  h.pressLeft();
+  h.frame();
+  EXPECT_EQ(h.game.screenState, ScreenState::Settings);
 }
 
 TEST_F(MenuFlow, RebuildingTheMenusManyTimesLoadsNoNewTextures) {

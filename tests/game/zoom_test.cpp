@@ -77,7 +77,7 @@ TEST_F(Zoom, NoTestWithThePointerOutOfRangeOrBehindAQuestion) {
   EXPECT_FLOAT_EQ(distance(), 5.0f);
   EXPECT_EQ(h.game.lastWheel, 0);
 
-  h.platform.input().inside = false;  // no reading at all
+  h.moveTo({-1, 300});  // out of the window: no reading at all
   roll({-1});
   EXPECT_FLOAT_EQ(distance(), 5.0f);
 

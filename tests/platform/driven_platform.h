@@ -6,33 +6,24 @@
 #include <initializer_list>
 #include <ostream>
 
-#include "platform/headless_backend.h"
 #include "platform/platform.h"
+#include "test_input/driven_window.h"
 
 namespace driven_platform {
 
-using platform::InputEvent;
-using Kind = platform::InputEvent::Kind;
-
-inline InputEvent move(int x, int y) { return {Kind::PointerMove, x, y}; }
-inline InputEvent button(Kind kind, int bit) { return {kind, 0, 0, bit}; }
-inline InputEvent wheel(int step) { return {Kind::Wheel, 0, 0, 0, step}; }
-inline InputEvent message(Kind kind) { return {kind}; }
+using namespace test_input;
 
 using Mouse = platform::MouseReading;
 inline constexpr Mouse kOutside{-1, -1, -1, -1};
 
-class DrivenPlatform : public ::testing::Test {
+class DrivenPlatform : public ::testing::Test, protected DrivenWindow {
  protected:
   // Delivers the messages through the next frame, as the real window would.
   void deliver(std::initializer_list<InputEvent> events) {
-    backend.queued.insert(backend.queued.end(), events);
+    queue(events);
     platform.flipFrame();
   }
   Mouse mouse() const { return platform.readMouse(); }
-
-  platform::HeadlessBackend backend;
-  platform::Platform platform{backend};
 };
 
 }  // namespace driven_platform

@@ -1,18 +1,21 @@
-// A whole game running headless through the real engine, with scripted mouse, keys and clock.
+// A whole game running headless through the real engine, its mouse, keys and clock fed through the window's
+// messages and the frame flip as a player's are.
 #pragma once
 
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
 #include "game/game_state.h"
-#include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "shell/frame_loop.h"
+#include "test_game/frame_stepper.h"
 #include "test_game/null_renderer.h"
 #include "test_game/state_printing.h"
+#include "test_input/driven_window.h"
 #include "test_pictures/view.h"
 
 struct ScreenPoint {
@@ -20,23 +23,34 @@ struct ScreenPoint {
   int y;
 };
 
-class HeadlessGame {
+// Points are the drawable's pixels; in a window of the picture's size, the backend's own, they are the
+// picture's as well.
+// Input given between two frames reaches the game as a player's would: through the messages that the flip
+// ending the earlier frame gathers, so the later frame sees it.
+class HeadlessGame : public test_input::DrivenWindow {
  public:
   // decoder may be empty: every picture is then the engine's placeholder, which the logic never notices.
   // Every frame is built as for the window and handed to a renderer that draws nothing.
   explicit HeadlessGame(engine::PictureDecoder decoder = {}, std::string pictureRoot = "")
       : engine_(strictConfig(std::move(decoder), std::move(pictureRoot))), game(engine_, platform) {
-    platform::InputState& in = platform.input();
-    in.focus = true;
-    in.inside = true;
-    in.x = 0;
-    in.y = 0;
+    // The window opens under the pointer, at its top-left corner, and gets focus with the first flip.
+    queue({test_input::message(Kind::FocusGained), test_input::move(0, 0)});
   }
 
-  void start() { startUp(game); }
+  // Start-up and the window's first two frames: the first sees no input, and its flip brings focus and
+  // the pointer; the second's flip is the first to sample the keys. The frames then wait in that flip.
+  void start() {
+    startUp(game);
+    backend.atPump = [this] { stepper_.hold(); };
+    stepper_.begin([this] {
+      for (;;) runFrame(game);
+    });
+    frame();
+  }
 
+  // Each frame first gathers the input given since the last one.
   void frame(int count = 1) {
-    for (int i = 0; i < count; ++i) runFrame(game);
+    for (int i = 0; i < count; ++i) stepper_.step();
   }
 
   // Where a world point shows in the window, seen from the camera straight above the origin.
@@ -48,13 +62,17 @@ class HeadlessGame {
     return project(engine().EntityX(entity), engine().EntityY(entity) + topOffset, engine().EntityZ(entity));
   }
 
+  // Off the window, the pointer leaves it.
   void moveTo(ScreenPoint p) {
-    platform.input().x = p.x;
-    platform.input().y = p.y;
-    platform.input().inside = p.x >= 0 && p.x < 1024 && p.y >= 0 && p.y < 768;
+    const geometry::PixelSize window = backend.drawable;
+    const bool over = p.x >= 0 && p.x < window.width && p.y >= 0 && p.y < window.height;
+    queue({over ? test_input::move(p.x, p.y) : test_input::message(Kind::PointerLeave)});
   }
-  void pressLeft() { platform.input().buttons |= 1; }
-  void releaseLeft() { platform.input().buttons &= ~1; }
+  // Buttons by bit: 0 left, 1 right, 2 middle.
+  void pressButton(int bit) { queue({test_input::button(Kind::ButtonDown, bit)}); }
+  void releaseButton(int bit) { queue({test_input::button(Kind::ButtonUp, bit)}); }
+  void pressLeft() { pressButton(0); }
+  void releaseLeft() { releaseButton(0); }
 
   // A press over the point in one frame, then a release in the next.
   void click(ScreenPoint p) {
@@ -75,20 +93,18 @@ class HeadlessGame {
     return projectEntity(game.cards[static_cast<std::size_t>(position)].entity, 0.1f);
   }
 
-  void holdKey(int scancode) {
-    backend.held[static_cast<std::size_t>(scancode)] = true;
-    platform.input().keys[static_cast<std::size_t>(scancode)] = true;
-  }
-  void releaseKey(int scancode) {
-    backend.held[static_cast<std::size_t>(scancode)] = false;
-    platform.input().keys[static_cast<std::size_t>(scancode)] = false;
-  }
+  // Held on the keyboard; the next flip samples it.
+  void holdKey(int scancode) { backend.held[static_cast<std::size_t>(scancode)] = true; }
+  void releaseKey(int scancode) { backend.held[static_cast<std::size_t>(scancode)] = false; }
   void pressKeyForOneFrame(int scancode) {
     holdKey(scancode);
     frame();
     releaseKey(scancode);
   }
-  void rollWheel(int steps) { platform.input().wheel += steps; }
+  // One message per notch; positive notches roll away from the user.
+  void rollWheel(int notches) {
+    for (int i = 0; i < std::abs(notches); ++i) queue({test_input::wheel(notches > 0 ? 1 : -1)});
+  }
   void advanceClock(double seconds) { backend.now += seconds; }
 
   std::vector<ButtonName> buttonNames() const {
@@ -100,10 +116,9 @@ class HeadlessGame {
   const engine::Engine& engine() const { return engine_; }
   engine::Engine& engine() { return engine_; }
 
-  platform::HeadlessBackend backend;
-  platform::Platform platform{backend};
-
  private:
+  using Kind = platform::InputEvent::Kind;
+
   // Strict: a stale or wrong-kind handle in the game's logic fails the test instead of passing unseen.
   static engine::EngineConfig strictConfig(engine::PictureDecoder decoder, std::string pictureRoot) {
     engine::EngineConfig config;
@@ -118,4 +133,8 @@ class HeadlessGame {
 
  public:
   Game game;
+
+ private:
+  // Last, so that the frames stop before the game they run goes.
+  FrameStepper stepper_;
 };
