@@ -36,6 +36,9 @@ std::optional<std::string> afterMarker(const std::string& log, const std::string
 
 }  // namespace
 
+XvfbDesktop::XvfbDesktop(int width, int height, const std::vector<std::string>& options)
+    : xvfbLog_((xvfbFolder_.path() / "Xvfb.log").string()), xvfb_(width, height, options, xvfbLog_) {}
+
 std::vector<std::string> XvfbDesktop::gameEnv() const {
   // x11 named: without a display SDL would fall back to a driver that shows nothing.
   return {"DISPLAY=" + display(), "SDL_VIDEODRIVER=x11", "WAYLAND_DISPLAY="};
@@ -61,8 +64,14 @@ OpenboxDesktop::OpenboxDesktop(int width, int height)
 
 OpenboxDesktop::~OpenboxDesktop() { stopChild(openbox_, SIGTERM); }
 
+std::vector<std::string> OpenboxDesktop::logs() const {
+  std::vector<std::string> all = XvfbDesktop::logs();
+  all.push_back(log_);
+  return all;
+}
+
 XorgDesktop::XorgDesktop(const std::vector<std::string>& modelines)
-    : log_((folder_.path() / "Xorg.log").string()) {
+    : log_((folder_.path() / "Xorg.log").string()), out_((folder_.path() / "Xorg.out").string()) {
   std::string modes, lines;
   for (const std::string& m : modelines) {
     lines.append("  Modeline ").append(m).append("\n");
@@ -100,7 +109,7 @@ EndSection
   std::ofstream(file) << config;
   server_ = std::make_unique<XServer>(std::vector<std::string>{"/usr/bin/Xorg", "-config", file, "-logfile",
                                                                log_, "-noreset", "-nolisten", "tcp"},
-                                      (folder_.path() / "Xorg.out").string());
+                                      out_);
 }
 
 std::vector<std::string> XorgDesktop::gameEnv() const {
@@ -109,8 +118,9 @@ std::vector<std::string> XorgDesktop::gameEnv() const {
 
 WestonDesktop::WestonDesktop(const WestonSetup& setup)
     : setup_(setup),
-      xvfb_(setup.width * setup.scale + 64, setup.height * setup.scale + 64),
-      log_((folder_.path() / "weston.log").string()) {
+      xvfbLog_((folder_.path() / "Xvfb.log").string()),
+      log_((folder_.path() / "weston.log").string()),
+      xvfb_(setup.width * setup.scale + 64, setup.height * setup.scale + 64, {}, xvfbLog_) {
   std::vector<std::string> argv = {"/usr/bin/weston",
                                    "--backend=x11-backend.so",
                                    "--use-pixman",

@@ -38,13 +38,15 @@ class Desktop {
 // The game straight on an Xvfb, its window found by its title.
 class XvfbDesktop : public Desktop {
  public:
-  XvfbDesktop(int width, int height, const std::vector<std::string>& options = {})
-      : xvfb_(width, height, options) {}
+  XvfbDesktop(int width, int height, const std::vector<std::string>& options = {});
   const std::string& display() const override { return xvfb_.display(); }
   std::vector<std::string> gameEnv() const override;
   std::optional<Window> findView(XClient& x) const override { return x.findWindow("cimerpar"); }
+  std::vector<std::string> logs() const override { return {xvfbLog_}; }
 
  private:
+  TempFolder xvfbFolder_{"cimerpar-xvfb"};
+  std::string xvfbLog_;
   XvfbServer xvfb_;
 };
 
@@ -54,7 +56,7 @@ class OpenboxDesktop : public XvfbDesktop {
   // Returns once openbox has announced itself; throws std::runtime_error if it does not within 20 s.
   OpenboxDesktop(int width, int height);
   ~OpenboxDesktop() override;
-  std::vector<std::string> logs() const override { return {log_}; }
+  std::vector<std::string> logs() const override;
 
  private:
   TempFolder folder_{"cimerpar-openbox"};
@@ -70,11 +72,12 @@ class XorgDesktop : public Desktop {
   const std::string& display() const override { return server_->display(); }
   std::vector<std::string> gameEnv() const override;
   std::optional<Window> findView(XClient& x) const override { return x.findWindow("cimerpar"); }
-  std::vector<std::string> logs() const override { return {log_}; }
+  std::vector<std::string> logs() const override { return {log_, out_}; }
 
  private:
   TempFolder folder_{"cimerpar-xorg"};
   std::string log_;
+  std::string out_;
   std::unique_ptr<XServer> server_;
 };
 
@@ -102,14 +105,15 @@ class WestonDesktop : public Desktop {
   // starting leaves its pointer off the X pointer for good, clamped at the output's edge (seen: the game
   // told of a press at 0, 0 while the X pointer was on the start button). Entering anew sets the place.
   std::optional<std::pair<int, int>> offView() const override;
-  std::vector<std::string> logs() const override { return {log_}; }
+  std::vector<std::string> logs() const override { return {xvfbLog_, log_}; }
 
  private:
   WestonSetup setup_;
-  XvfbServer xvfb_;
   TempFolder runtime_{"cimerpar-xdg-runtime"};  // mkdtemp makes it 0700, as Wayland asks
   TempFolder folder_{"cimerpar-weston"};
+  std::string xvfbLog_;
   std::string log_;
+  XvfbServer xvfb_;
   pid_t weston_ = -1;
   Window output_ = 0;
   std::string xwaylandDisplay_;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <thread>
 
@@ -93,6 +94,10 @@ GameSession::GameSession(std::unique_ptr<Desktop> desktop, const GameLaunch& lau
 }
 
 GameSession::~GameSession() {
+  // A failure the session did not see itself (a check on a shot, a game that would not end) keeps the same.
+  if (testing::Test::HasFailure() && !evidenceKept_) {
+    std::cout << "The failed test's " << keepEvidence("last-screen") << std::endl;
+  }
   killChild(game_);
   // A build with CIMERPAR_GL_CHECKS names every OpenGL error it meets; any one fails the test.
   const std::string out = output();
@@ -100,12 +105,33 @@ GameSession::~GameSession() {
     ADD_FAILURE() << "the game met an OpenGL error: " << out.substr(at, out.find('\n', at) - at);
   }
   x_.reset();
+  // Again now that the game has gone: the logs are complete.
+  copyLogs();
+  desktop_.reset();
+}
+
+void GameSession::copyLogs() {
   for (const std::string& log : desktop_->logs()) {
     std::error_code ignored;
     fs::copy_file(log, shotFolder_ + "/" + fs::path(log).filename().string(),
                   fs::copy_options::overwrite_existing, ignored);
   }
-  desktop_.reset();
+}
+
+std::string GameSession::keepEvidence(const std::string& name) {
+  evidenceKept_ = true;
+  Image last = window_ == 0 ? Image() : windowShot();
+  std::string what = "last screen: ";
+  if (last.empty()) {
+    last = x_->capture(x_->root());
+    what = "no game window; last whole screen: ";
+  }
+  const std::string shot = last.empty() ? "(no shot)" : save(last, name);
+  std::ofstream(shotFolder_ + "/" + name + "-windows.txt") << x_->windowTree();
+  copyLogs();
+  const auto [px, py] = x_->pointer();
+  return what + shot + " (pointer at " + std::to_string(px) + ", " + std::to_string(py) +
+         "); the game's, X's and the desktop's logs and the window tree are in " + shotFolder_;
 }
 
 testing::AssertionResult GameSession::waitForWindow() {
@@ -251,17 +277,12 @@ testing::AssertionResult GameSession::waitFor(const std::string& what, Seconds l
   while (!done()) {
     if (!running()) {
       return testing::AssertionFailure()
-             << "the game ended with status " << *exitStatus_ << " while waiting for " << what
-             << "; its output: " << shotFolder_ << "/game.log";
+             << "the game ended with status " << *exitStatus_ << " while waiting for " << what << "; "
+             << keepEvidence("gave-up-" + std::to_string(++giveUps_));
     }
     if (std::chrono::steady_clock::now() - start > limit) {
-      const Image last = window_ == 0 ? Image() : windowShot();
-      const std::string path =
-          last.empty() ? "(no window, no shot)" : save(last, "gave-up-" + std::to_string(++giveUps_));
-      const auto [px, py] = x_->pointer();
-      return testing::AssertionFailure()
-             << "gave up after " << limit.count() << " s waiting for " << what << "; last screen: " << path
-             << " (pointer at " << px << ", " << py << ")";
+      return testing::AssertionFailure() << "gave up after " << limit.count() << " s waiting for " << what
+                                         << "; " << keepEvidence("gave-up-" + std::to_string(++giveUps_));
     }
     std::this_thread::sleep_for(poll);
   }

@@ -103,7 +103,11 @@ class GameSession {
   // All the game (and its wrapper, if any) has written to stdout and stderr so far.
   std::string output() const;
 
-  // Polls `done` until it holds; on giving up saves the window as "gave-up-N.png" and names `what`.
+  // Keeps in the shot folder what shows why a test gave up: the last screen as `name` (the whole screen when
+  // the game has no window), the window tree and the game's, X's and the desktop's logs; says where.
+  std::string keepEvidence(const std::string& name);
+
+  // Polls `done` until it holds; on giving up keeps the evidence as "gave-up-N" and names `what`.
   testing::AssertionResult waitFor(const std::string& what, Seconds limit,
                                    const std::function<bool()>& done) {
     return waitFor(what, limit, std::chrono::milliseconds(20), done);
@@ -128,6 +132,8 @@ class GameSession {
  private:
   // Where a compositor draws the pointer, it is kept out of the picture.
   void parkPointer();
+  // Copies the desktop's logs beside the game's.
+  void copyLogs();
   // Moves the pointer to (x, y) of the picture; false when the window has gone.
   bool pointAt(int x, int y);
 
@@ -140,6 +146,7 @@ class GameSession {
   std::optional<int> exitStatus_;
   Window window_ = 0;
   int giveUps_ = 0;
+  bool evidenceKept_ = false;
 };
 
 }  // namespace window_test

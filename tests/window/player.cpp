@@ -68,9 +68,9 @@ testing::AssertionResult Player::clickUntilItTurns(int p) {
     if (turns) return testing::AssertionSuccess();
     if (!game_.running()) return testing::AssertionFailure() << "the game ended";
   }
-  const std::string shot = game_.save(game_.shot(), "gave-up-click-" + std::to_string(p));
   return testing::AssertionFailure() << cardName(p) << " did not start turning in " << kSinking.count()
-                                     << " s of clicking it; last screen: " << shot;
+                                     << " s of clicking it; "
+                                     << game_.keepEvidence("gave-up-click-" + std::to_string(p));
 }
 
 testing::AssertionResult Player::turnFirst(int p, Signature& face) {

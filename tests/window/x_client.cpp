@@ -6,6 +6,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -81,6 +82,24 @@ std::vector<long> windowProperty(Display* d, Window w, Atom property) {
   }
 }
 
+void describe(Display* d, Window w, int depth, std::ostringstream& out) {
+  XWindowAttributes a;
+  if (XGetWindowAttributes(d, w, &a) == 0) return;
+  const char* state = a.map_state == IsViewable   ? "viewable"
+                      : a.map_state == IsUnmapped ? "unmapped"
+                                                  : "unviewable";
+  out << std::string(2 * static_cast<std::size_t>(depth), ' ') << "0x" << std::hex << w << std::dec << " \""
+      << titleOf(d, w).value_or("") << "\" " << state << " " << a.width << "x" << a.height << " at (" << a.x
+      << ", " << a.y << ")\n";
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(d, w, &root, &parent, &children, &count) == 0) return;
+  std::vector<Window> list(children, children + count);
+  if (children != nullptr) XFree(children);
+  for (Window child : list) describe(d, child, depth + 1, out);
+}
+
 }  // namespace
 
 XClient::XClient(const std::string& display) {
@@ -96,6 +115,12 @@ XClient::~XClient() { XCloseDisplay(display_); }
 
 std::optional<Window> XClient::findWindow(const std::string& title) {
   return search(display_, DefaultRootWindow(display_), title);
+}
+
+std::string XClient::windowTree() {
+  std::ostringstream out;
+  describe(display_, DefaultRootWindow(display_), 0, out);
+  return out.str();
 }
 
 std::optional<WindowPlace> XClient::place(Window window) {

@@ -30,6 +30,10 @@ class XClient {
   std::optional<Window> findWindow(const std::string& title);
   // Nothing when the window has gone.
   std::optional<WindowPlace> place(Window window);
+  Window root() const { return DefaultRootWindow(display_); }
+  // Every window under the root, one a line, indented by depth: id, title, map state and place. Read when a
+  // wait gave up, to tell a window never made from one not shown.
+  std::string windowTree();
 
   void focus(Window window);
   bool hasFocus(Window window);

@@ -6,6 +6,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -27,8 +29,11 @@ XServer::XServer(std::vector<std::string> argv, const std::string& logPath) {
   close(fds[0]);
   if (number.empty()) {
     killChild(pid_);
-    throw std::runtime_error(program + " did not report a display within 20 s" +
-                             (logPath.empty() ? "" : "; its log: " + logPath));
+    // The log's folder may go with the desktop that throws, so its text goes into the message.
+    std::ifstream log(logPath, std::ios::binary);
+    std::ostringstream text;
+    text << log.rdbuf();
+    throw std::runtime_error(program + " did not report a display within 20 s; it printed: " + text.str());
   }
   display_ = ":" + number;
 }
@@ -50,7 +55,8 @@ std::vector<std::string> xvfbCommand(int width, int height, const std::vector<st
 
 }  // namespace
 
-XvfbServer::XvfbServer(int width, int height, const std::vector<std::string>& options)
-    : XServer(xvfbCommand(width, height, options), "") {}
+XvfbServer::XvfbServer(int width, int height, const std::vector<std::string>& options,
+                       const std::string& logPath)
+    : XServer(xvfbCommand(width, height, options), logPath) {}
 
 }  // namespace window_test

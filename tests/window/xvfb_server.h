@@ -10,8 +10,8 @@ namespace window_test {
 
 class XServer {
  public:
-  // Starts `argv` with -displayfd added and waits until it names its display; throws std::runtime_error if it
-  // does not within 20 s. Its output goes to `logPath` (empty: nowhere).
+  // Starts `argv` with -displayfd added and waits until it names its display; throws std::runtime_error, with
+  // what the server printed, if it does not within 20 s. Its output goes to `logPath` (empty: nowhere).
   XServer(std::vector<std::string> argv, const std::string& logPath);
   virtual ~XServer();
   XServer(const XServer&) = delete;
@@ -28,8 +28,10 @@ class XServer {
 class XvfbServer : public XServer {
  public:
   // A width x height x 24 screen; -noreset, so the server does not reset between our clients and the game's.
-  // `options` go on Xvfb's command line too (such as "-extension", "GLX" for a server without GLX).
-  XvfbServer(int width, int height, const std::vector<std::string>& options = {});
+  // `options` go on Xvfb's command line too (such as "-extension", "GLX" for a server without GLX). Its
+  // output goes to `logPath` (empty: nowhere).
+  XvfbServer(int width, int height, const std::vector<std::string>& options = {},
+             const std::string& logPath = "");
 };
 
 }  // namespace window_test
