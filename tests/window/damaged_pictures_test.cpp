@@ -90,14 +90,9 @@ bool showsAll(const Image& screen, const NamedBoxes& parts) {
   return true;
 }
 
-Box cardsRegion() {
-  Box all = cardArea(0);
-  for (int p = 1; p < kCards; ++p) all = unite(all, cardArea(p));
-  return all;
-}
-
 // Turns `first` and checks it comes to rest showing a whole coat of arms or the stand-in, never a torn or
-// garbled picture; then turns `second` and waits for the try on the strip and the table at rest.
+// garbled picture; then turns `second` and waits for the try on the strip and for its end: both cards shown
+// turned back, or the first seen sinking.
 void playTry(GameSession& game, Player& player, int first, int second, int tries) {
   ASSERT_TRUE(player.clickUntilItTurns(first));
   StillWatch watch({cardArea(first)});
@@ -106,16 +101,23 @@ void playTry(GameSession& game, Player& player, int first, int second, int tries
         return watch.feed(game.shot(cardArea(first))) &&
                (showsFace(watch.latest(), first) || showsPlaceholder(watch.latest(), cardMiddle(first)));
       }));
+  const Signature face = signatureOf(watch.latest(), cardMiddle(first));
   game.save(game.shot(), "card-" + std::to_string(first) + "-face-up");
   ASSERT_TRUE(player.clickUntilItTurns(second));
   ASSERT_TRUE(game.waitFor("the strip to count " + std::to_string(tries) + " tries", kStep, [&] {
     const auto reading = readTries(game.shot(kStripBand), 10);
     return reading && reading->tries == tries;
   }));
-  // Longer than the mismatch wait, so only cards turned back (or sunk out of sight) pass.
-  Image rest;
-  ASSERT_TRUE(game.waitForStill("the cards at rest after the try", rest, {}, cardsRegion(),
-                                std::chrono::milliseconds(1500)));
+  // Ten frames down is clearly sinking; a card turning back shows its face nowhere lower.
+  const Box both = unite(unite(cardArea(first), cardArea(second)), boxAround(512, 384, 2));
+  ASSERT_TRUE(game.waitFor(
+      "cards " + std::to_string(first) + " and " + std::to_string(second) + " turned back or sinking", kStep,
+      [&] {
+        const Image now = game.shot(both);
+        const auto sunk = sunkTop(now, first, face);
+        return (player.showsBack(now, first) && player.showsBack(now, second)) ||
+               (sunk && *sunk <= kCardTop - 0.1);
+      }));
 }
 
 TEST_P(DamagedPictures, StandInsShowAndTheGameStillPlays) {

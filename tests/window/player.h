@@ -40,8 +40,10 @@ class Player {
 
   int tries() const { return tries_; }
 
- private:
+  // True when card p shows the back it showed at the first deal.
   bool showsBack(const Image& s, int p) const;
+
+ private:
   testing::AssertionResult waitUntilTurnedBack(int first, int second);
   testing::AssertionResult waitUntilSunkAway(int first, int second, const Signature& face);
   // Saves the whole screen under `name` the first time only.
