@@ -1,5 +1,5 @@
 // Missing or damaged pictures: the checkerboard stand-in shows in their places, and the game still plays.
-#include "damaged_pictures.h"
+#include "harness/damaged_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "card_look.h"
-#include "game_flow.h"
-#include "game_session.h"
-#include "menu_look.h"
-#include "placeholder_look.h"
-#include "player.h"
-#include "screen_layout.h"
-#include "status_strip_reader.h"
-#include "still_watch.h"
-#include "temp_folder.h"
+#include "harness/game_session.h"
+#include "harness/still_watch.h"
+#include "harness/temp_folder.h"
+#include "looks/card_look.h"
+#include "looks/game_flow.h"
+#include "looks/menu_look.h"
+#include "looks/placeholder_look.h"
+#include "looks/player.h"
+#include "looks/screen_layout.h"
+#include "looks/status_strip_reader.h"
 
 namespace window_test {
 namespace {

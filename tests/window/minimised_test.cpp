@@ -9,10 +9,10 @@
 #include <string>
 #include <thread>
 
-#include "desktop.h"
-#include "game_flow.h"
-#include "game_session.h"
-#include "menu_look.h"
+#include "harness/desktop.h"
+#include "harness/game_session.h"
+#include "looks/game_flow.h"
+#include "looks/menu_look.h"
 
 namespace window_test {
 namespace {

@@ -2,13 +2,13 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include "card_look.h"
-#include "game_flow.h"
-#include "game_session.h"
-#include "pair_memory.h"
-#include "player.h"
-#include "screen_layout.h"
-#include "status_strip_reader.h"
+#include "harness/game_session.h"
+#include "looks/card_look.h"
+#include "looks/game_flow.h"
+#include "looks/pair_memory.h"
+#include "looks/player.h"
+#include "looks/screen_layout.h"
+#include "looks/status_strip_reader.h"
 
 namespace window_test {
 namespace {

@@ -2,12 +2,12 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include "card_look.h"
-#include "game_flow.h"
-#include "game_session.h"
-#include "menu_look.h"
-#include "screen_layout.h"
-#include "still_watch.h"
+#include "harness/game_session.h"
+#include "harness/still_watch.h"
+#include "looks/card_look.h"
+#include "looks/game_flow.h"
+#include "looks/menu_look.h"
+#include "looks/screen_layout.h"
 
 namespace window_test {
 namespace {

@@ -7,13 +7,13 @@
 #include <chrono>
 #include <ostream>
 
-#include "card_look.h"
-#include "desktop_entry.h"
-#include "game_flow.h"
-#include "game_session.h"
-#include "menu_look.h"
-#include "player.h"
-#include "screen_layout.h"
+#include "harness/game_session.h"
+#include "looks/card_look.h"
+#include "looks/desktop_entry.h"
+#include "looks/game_flow.h"
+#include "looks/menu_look.h"
+#include "looks/player.h"
+#include "looks/screen_layout.h"
 
 namespace window_test {
 namespace {
