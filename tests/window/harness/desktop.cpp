@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -53,13 +54,32 @@ OpenboxDesktop::OpenboxDesktop(int width, int height)
                          .keepFd = -1});
   XClient x(display());
   const auto start = std::chrono::steady_clock::now();
-  while (!x.hasWindowManager()) {
-    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) {
-      stopChild(openbox_, SIGTERM);
-      throw std::runtime_error("openbox did not take the screen within 20 s: " + readText(log_));
+  auto waitUntil = [&](const char* what, const std::function<bool()>& done) {
+    while (!done()) {
+      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) {
+        stopChild(openbox_, SIGTERM);
+        throw std::runtime_error(std::string("openbox did not ") + what + " within 20 s: " + readText(log_));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  };
+  waitUntil("take the screen", [&] { return x.hasWindowManager(); });
+  // openbox claims the screen before its event loop runs, and a map request that comes in between can wait
+  // unanswered until some other event reaches openbox: the game's window stayed unmapped, and the game
+  // waiting for it, for a whole minute. A window of our own that openbox maps, woken by root property
+  // changes, shows the loop running before the game starts.
+  const Window probe = x.mapProbe();
+  waitUntil("map a window", [&] {
+    x.touchRoot();
+    return x.isViewable(probe);
+  });
+  x.destroyWindow(probe);
+}
+
+std::vector<pid_t> OpenboxDesktop::processes() const {
+  std::vector<pid_t> all = XvfbDesktop::processes();
+  all.push_back(openbox_);
+  return all;
 }
 
 OpenboxDesktop::~OpenboxDesktop() { stopChild(openbox_, SIGTERM); }

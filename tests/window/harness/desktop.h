@@ -33,6 +33,8 @@ class Desktop {
   virtual std::optional<std::pair<int, int>> offView() const { return std::nullopt; }
   // Logs worth keeping beside the test's shots.
   virtual std::vector<std::string> logs() const { return {}; }
+  // The desktop's own processes, each leading a process group of its own.
+  virtual std::vector<pid_t> processes() const { return {}; }
 };
 
 // The game straight on an Xvfb, its window found by its title.
@@ -43,6 +45,7 @@ class XvfbDesktop : public Desktop {
   std::vector<std::string> gameEnv() const override;
   std::optional<Window> findView(XClient& x) const override { return x.findWindow("cimerpar"); }
   std::vector<std::string> logs() const override { return {xvfbLog_}; }
+  std::vector<pid_t> processes() const override { return {xvfb_.pid()}; }
 
  private:
   TempFolder xvfbFolder_{"cimerpar-xvfb"};
@@ -53,10 +56,12 @@ class XvfbDesktop : public Desktop {
 // openbox managing an Xvfb, so the game can be minimised.
 class OpenboxDesktop : public XvfbDesktop {
  public:
-  // Returns once openbox has announced itself; throws std::runtime_error if it does not within 20 s.
+  // Returns once openbox has announced itself and maps windows; throws std::runtime_error if it does not
+  // within 20 s.
   OpenboxDesktop(int width, int height);
   ~OpenboxDesktop() override;
   std::vector<std::string> logs() const override;
+  std::vector<pid_t> processes() const override;
 
  private:
   TempFolder folder_{"cimerpar-openbox"};

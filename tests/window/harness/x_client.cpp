@@ -232,6 +232,25 @@ bool XClient::isViewable(Window window) {
   return XGetWindowAttributes(display_, window, &a) != 0 && a.map_state == IsViewable;
 }
 
+Window XClient::mapProbe() {
+  const Window probe = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+  XMapWindow(display_, probe);
+  XSync(display_, False);
+  return probe;
+}
+
+void XClient::destroyWindow(Window window) {
+  XDestroyWindow(display_, window);
+  XSync(display_, False);
+}
+
+void XClient::touchRoot() {
+  const long value = 1;
+  XChangeProperty(display_, DefaultRootWindow(display_), XInternAtom(display_, "CIMERPAR_TEST_WAKE", False),
+                  XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&value), 1);
+  XSync(display_, False);
+}
+
 bool XClient::hasWindowManager() {
   const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
   return !windowProperty(display_, DefaultRootWindow(display_), check).empty();
