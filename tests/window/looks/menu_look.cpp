@@ -13,6 +13,8 @@ bool looksRed(Rgb c) { return c.r > 100 && c.r > c.g + 50 && c.r > c.b + 50; }
 // A night sky: dark, and bluer than red.
 bool looksNightSky(Rgb c) { return c.r + c.g + c.b < 3 * 90 && c.b > c.r + 10; }
 
+bool looksGreen(Rgb c) { return c.g > c.r + 20 && c.g > c.b + 20; }
+
 bool looksGold(Rgb c) { return c.r > 170 && c.g > 130 && c.b < 120; }
 
 }  // namespace
@@ -27,6 +29,14 @@ bool isMainMenu(const Image& screen) {
     if (!looksRed(screen.mean(buttonMiddle(b)))) return false;
   }
   return true;
+}
+
+bool showsQuestion(const Image& screen) {
+  // The tiles' middles, lettering included; the panel is twice as wide.
+  const int side = kButtonHeight / 2;
+  return looksRed(screen.mean(boxAround(kQuestionPanel.x, kQuestionPanel.y, side))) &&
+         looksGreen(screen.mean(boxAround(kYesTile.x, kYesTile.y, side))) &&
+         looksRed(screen.mean(boxAround(kNoTile.x, kNoTile.y, side)));
 }
 
 testing::AssertionResult waitForMainMenu(GameSession& game) {

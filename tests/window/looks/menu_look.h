@@ -19,6 +19,10 @@ Box buttonMiddle(Point centre);
 // True when the three menu buttons show in their places.
 bool isMainMenu(const Image& screen);
 
+// True when a question shows: the red panel, the green "Igen" tile below it on the left and the red "Nem"
+// tile on the right.
+bool showsQuestion(const Image& screen);
+
 // Waits until a still main menu is on screen.
 testing::AssertionResult waitForMainMenu(GameSession& game);
 

@@ -90,25 +90,37 @@ testing::AssertionResult Player::turnSecond(int first, int second, const Signatu
   const std::string which = pairName(first, second);
   // Sinking cards slide towards the middle of the screen.
   const Box region = unite(unite(cardArea(first), cardArea(second)), boxAround(512, 384, 2));
-  StillWatch watch({cardArea(first), cardArea(second)});
+  // The game shows its verdict: a pair starts sinking at once, two different cards stay up for a second and
+  // then turn back together. Both are told by what the cards do, not by a pause, which a busy machine can
+  // make anywhere (a pair was once judged at rest in the frames before it sank).
   std::optional<double> sunk;
-  auto decided = game_.waitFor(which + " to lie face up or sink", kStep, [&] {
-    const bool still = watch.feed(game_.shot(region));
-    sunk = sunkTop(watch.latest(), first, firstFace);
+  std::optional<Signature> secondFace;
+  Image seen, faceUp;
+  auto decided = game_.waitFor(which + " to sink or turn back", kStep, [&] {
+    seen = game_.shot(region);
+    const std::optional<double> top = sunkTop(seen, first, firstFace);
     // The best match of a card at rest is its resting place; ten frames down is clearly sinking.
-    if (sunk && *sunk <= kCardTop - 0.1) return true;
-    sunk.reset();
-    return still && showsFace(watch.latest(), second);
+    if (top && *top <= kCardTop - 0.1) {
+      sunk = top;
+      return true;
+    }
+    if (top && showsFace(seen, second)) {
+      secondFace = signatureOf(seen, cardMiddle(second));
+      faceUp = seen;
+      return false;
+    }
+    // The first card's face has left its place without sinking: the two turn back.
+    return !top && secondFace.has_value();
   });
   if (!decided) return decided;
-  const Image& seen = watch.latest();
   if (!sunk) {
     if (expectPair) {
-      return testing::AssertionFailure() << which << " stay up though both were seen alike before; screen: "
-                                         << game_.save(seen, "fault-expected-pair");
+      return testing::AssertionFailure() << which << " turn back though both were seen alike before; screen: "
+                                         << game_.save(faceUp, "fault-expected-pair");
     }
-    saveOnce(savedMismatch_, "two-faces-up");
-    memory.remember(second, signatureOf(seen, cardMiddle(second)));
+    if (!savedMismatch_) game_.save(faceUp, "two-faces-up");
+    savedMismatch_ = true;
+    memory.remember(second, *secondFace);
     return waitUntilTurnedBack(first, second);
   }
   // Both sink alike, so the second card must show the same picture at (nearly) the first one's height.
