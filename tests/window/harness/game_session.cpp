@@ -82,8 +82,16 @@ GameSession::GameSession(std::unique_ptr<Desktop> desktop, const GameLaunch& lau
   fs::create_directories(shotFolder_);
   std::vector<std::string> argv = launch.wrapper;
   argv.push_back(launch.program);
+  // The game's own frames tell when it has taken in the focus; a launch may count them itself.
+  std::vector<std::string> counting;
+  if (launch.wrapper.empty() || launch.wrapper.front() == "/usr/bin/nice") {
+    counting = {"LD_PRELOAD=" CIMERPAR_FRAME_COUNTER, "CIMERPAR_FRAME_COUNT_FILE=" + shotFolder_ + "/frames"};
+  }
   const std::vector<std::string> env =
-      merged(merged(desktop_->gameEnv(), {"LIBGL_ALWAYS_SOFTWARE=1"}), launch.extraEnv);
+      merged(merged(desktop_->gameEnv(), merged({"LIBGL_ALWAYS_SOFTWARE=1"}, counting)), launch.extraEnv);
+  for (const std::string& entry : env) {
+    if (entry.starts_with("CIMERPAR_FRAME_COUNT_FILE=")) frameCountFile_ = entry.substr(entry.find('=') + 1);
+  }
   // By default an empty working folder: the game must find its pictures beside the program, not here.
   game_ =
       startChild({.argv = argv,
@@ -150,11 +158,33 @@ testing::AssertionResult GameSession::waitForWindow() {
     return x_->hasFocus(window_);
   });
   if (!focused) return focused;
-  // The game learns of the focus about 200 ms later and shows nothing when it does: a picture that has held
-  // still for half a second since the focus came is the sign that it can have.
-  Image settled;
-  return waitForStill("the window's picture to settle after it took the focus", settled, {}, kWholePicture,
-                      std::chrono::milliseconds(500));
+  // SDL passes the focus on about 200 ms after the first frame that reads it, and the game shows nothing
+  // when it takes it in: a press that comes before is dropped as the focus arrives. Where the game's frames
+  // are counted, a frame drawn 250 ms after the first one since the focus came, and one more, show that it
+  // has; elsewhere a picture held still for half a second since the focus came is the sign.
+  if (frameCountFile_.empty()) {
+    Image settled;
+    return waitForStill("the window's picture to settle after it took the focus", settled, {}, kWholePicture,
+                        std::chrono::milliseconds(500));
+  }
+  const long long focusedAt = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                  std::chrono::steady_clock::now().time_since_epoch())
+                                  .count();
+  std::optional<FrameCount> firstAfter, lateEnough;
+  return waitFor("the game to draw after it took the focus in", Seconds(60), [&] {
+    const std::optional<FrameCount> now = frameCount();
+    if (!now || now->nanoseconds < focusedAt) return false;
+    if (!firstAfter) firstAfter = now;
+    if (!lateEnough && now->nanoseconds >= firstAfter->nanoseconds + 250'000'000) lateEnough = now;
+    return lateEnough && now->frames > lateEnough->frames;
+  });
+}
+
+std::optional<GameSession::FrameCount> GameSession::frameCount() const {
+  std::ifstream in(frameCountFile_);
+  FrameCount count;
+  if (!(in >> count.frames >> count.nanoseconds)) return std::nullopt;
+  return count;
 }
 
 std::optional<Box> GameSession::fit() {

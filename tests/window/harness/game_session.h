@@ -61,8 +61,8 @@ class GameSession {
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  // Waits for the game's window (or the compositor's output), gives it focus and waits until the game can
-  // have seen that.
+  // Waits for the game's window (or the compositor's output), gives it focus and waits until the game has
+  // taken that in.
   testing::AssertionResult waitForWindow();
   // The game's own window, or the output window of a compositor it runs under.
   Window window() const { return window_; }
@@ -134,6 +134,12 @@ class GameSession {
   void parkPointer();
   // Copies the desktop's logs beside the game's.
   void copyLogs();
+  // The frames the game has presented and the monotonic time of the last, while they are counted.
+  struct FrameCount {
+    long long frames = 0;
+    long long nanoseconds = 0;
+  };
+  std::optional<FrameCount> frameCount() const;
   // Moves the pointer to (x, y) of the picture; false when the window has gone.
   bool pointAt(int x, int y);
 
@@ -147,6 +153,9 @@ class GameSession {
   Window window_ = 0;
   int giveUps_ = 0;
   bool evidenceKept_ = false;
+  // Where the preloaded counter writes the game's frames; empty where it cannot be preloaded into the game
+  // (under Wine, an emulator or a tracer).
+  std::string frameCountFile_;
 };
 
 }  // namespace window_test
