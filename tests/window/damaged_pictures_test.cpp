@@ -98,7 +98,7 @@ void playTry(GameSession& game, Player& player, int first, int second, int tries
   StillWatch watch({cardArea(first)});
   ASSERT_TRUE(game.waitFor(
       "card " + std::to_string(first) + " at rest showing a coat of arms or the stand-in", kStep, [&] {
-        return watch.feed(game.shot(cardArea(first))) &&
+        return watch.feed(game.shot(cardArea(first)), game.framesShown()) &&
                (showsFace(watch.latest(), first) || showsPlaceholder(watch.latest(), cardMiddle(first)));
       }));
   const Signature face = signatureOf(watch.latest(), cardMiddle(first));

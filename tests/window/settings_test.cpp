@@ -24,7 +24,7 @@ TEST(Settings, BackdropTileStepsTheBackdropAndVGoesBack) {
                               [&] { return !game.shot().sameIn(menu, kWholePicture); }));
   StillWatch watch({{0, 0, 1024, 768}});
   ASSERT_TRUE(game.waitFor("the settings screen", Seconds(60), [&] {
-    return watch.feed(game.shot()) &&
+    return watch.feed(game.shot(), game.framesShown()) &&
            distance(signatureOf(watch.latest(), back), signatureOf(menu, back)) >= kSamePicture;
   }));
   game.save(watch.latest(), "settings");
@@ -36,7 +36,7 @@ TEST(Settings, BackdropTileStepsTheBackdropAndVGoesBack) {
                               [&] { return !game.shot().sameIn(settings, kWholePicture); }));
   StillWatch stepped({{0, 0, 1024, 768}});
   ASSERT_TRUE(game.waitFor("another backdrop after clicking its tile", Seconds(60), [&] {
-    return stepped.feed(game.shot()) &&
+    return stepped.feed(game.shot(), game.framesShown()) &&
            distance(signatureOf(stepped.latest(), sky), nightSky) >= kSamePicture;
   }));
   game.save(stepped.latest(), "settings-next-backdrop");
@@ -46,8 +46,9 @@ TEST(Settings, BackdropTileStepsTheBackdropAndVGoesBack) {
   ASSERT_TRUE(game.holdKeyUntil(Key::symbol(XK_v), "the settings screen to go after V",
                                 [&] { return !game.shot().sameIn(next, kWholePicture); }));
   StillWatch again({{0, 0, 1024, 768}});
-  ASSERT_TRUE(game.waitFor("the main menu after V", Seconds(60),
-                           [&] { return again.feed(game.shot()) && isMainMenu(again.latest()); }));
+  ASSERT_TRUE(game.waitFor("the main menu after V", Seconds(60), [&] {
+    return again.feed(game.shot(), game.framesShown()) && isMainMenu(again.latest());
+  }));
   EXPECT_LT(distance(signatureOf(again.latest(), sky), signatureOf(stepped.latest(), sky)), kSamePicture);
 }
 

@@ -92,6 +92,8 @@ GameSession::GameSession(std::unique_ptr<Desktop> desktop, const GameLaunch& lau
   for (const std::string& entry : env) {
     if (entry.starts_with("CIMERPAR_FRAME_COUNT_FILE=")) frameCountFile_ = entry.substr(entry.find('=') + 1);
   }
+  // An earlier session's count would read as frames of this game.
+  if (!frameCountFile_.empty()) fs::remove(frameCountFile_);
   // By default an empty working folder: the game must find its pictures beside the program, not here.
   game_ =
       startChild({.argv = argv,
@@ -178,6 +180,12 @@ testing::AssertionResult GameSession::waitForWindow() {
     if (!lateEnough && now->nanoseconds >= firstAfter->nanoseconds + 250'000'000) lateEnough = now;
     return lateEnough && now->frames > lateEnough->frames;
   });
+}
+
+std::optional<long long> GameSession::framesShown() const {
+  const std::optional<FrameCount> count = frameCount();
+  if (!count) return std::nullopt;
+  return count->frames;
 }
 
 std::optional<GameSession::FrameCount> GameSession::frameCount() const {
@@ -323,8 +331,8 @@ testing::AssertionResult GameSession::waitForStill(const std::string& what, Imag
                                                    const std::function<bool(const Image&)>& shows, Box region,
                                                    std::chrono::milliseconds quiet) {
   StillWatch watch({region}, quiet);
-  auto done =
-      waitFor(what, Seconds(60), [&] { return watch.feed(shot()) && (!shows || shows(watch.latest())); });
+  auto done = waitFor(what, Seconds(60),
+                      [&] { return watch.feed(shot(), framesShown()) && (!shows || shows(watch.latest())); });
   out = watch.latest();
   return done;
 }

@@ -123,6 +123,10 @@ class GameSession {
                                         Box region = kWholePicture,
                                         std::chrono::milliseconds quiet = std::chrono::milliseconds(250));
 
+  // The frames the game has presented so far, where they are counted (not under Wine, an emulator or a
+  // tracer).
+  std::optional<long long> framesShown() const;
+
   bool running();
   // The game's exit status if it ends within `limit`.
   std::optional<int> waitExit(Seconds limit);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "harness/image.h"
@@ -15,8 +16,9 @@ class StillWatch {
                       std::chrono::milliseconds quiet = std::chrono::milliseconds(250))
       : boxes_(std::move(boxes)), quiet_(quiet) {}
 
-  // Takes a new shot; true once the boxes have looked the same for `quiet`.
-  bool feed(Image shot);
+  // Takes a new shot and the game's frame count, where it is counted; true once the boxes have looked the
+  // same for `quiet` and, where counted, for a few frames: a pause in the game's drawing is not stillness.
+  bool feed(Image shot, std::optional<long long> frames);
   const Image& latest() const { return latest_; }
 
  private:
@@ -24,6 +26,7 @@ class StillWatch {
   std::chrono::milliseconds quiet_;
   Image latest_;
   std::chrono::steady_clock::time_point lastChange_{};
+  std::optional<long long> framesAtChange_;
 };
 
 }  // namespace window_test

@@ -41,8 +41,9 @@ bool showsQuestion(const Image& screen) {
 
 testing::AssertionResult waitForMainMenu(GameSession& game) {
   StillWatch watch({{0, 0, 1024, 768}}, std::chrono::milliseconds(500));
-  return game.waitFor("a still main menu with three red buttons", Seconds(60),
-                      [&] { return watch.feed(game.shot()) && isMainMenu(watch.latest()); });
+  return game.waitFor("a still main menu with three red buttons", Seconds(60), [&] {
+    return watch.feed(game.shot(), game.framesShown()) && isMainMenu(watch.latest());
+  });
 }
 
 void expectMainMenuLook(const Image& menu) {

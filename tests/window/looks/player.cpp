@@ -33,7 +33,7 @@ testing::AssertionResult Player::waitForFreshDeal(const std::string& when) {
   StillWatch watch(areas);
   std::array<Signature, kCards> backs;
   auto dealt = game_.waitFor("twenty face-down cards " + when, kStep, [&] {
-    if (!watch.feed(game_.shot(cardsRegion()))) return false;
+    if (!watch.feed(game_.shot(cardsRegion()), game_.framesShown())) return false;
     for (int p = 0; p < kCards; ++p) {
       if (showsFace(watch.latest(), p)) return false;
       backs[cardSlot(p)] = signatureOf(watch.latest(), cardMiddle(p));
@@ -77,7 +77,7 @@ testing::AssertionResult Player::turnFirst(int p, Signature& face) {
   if (auto clicked = clickUntilItTurns(p); !clicked) return clicked;
   StillWatch watch({cardArea(p)});
   auto up = game_.waitFor(cardName(p) + " to lie face up", kStep, [&] {
-    return watch.feed(game_.shot(cardArea(p))) && showsFace(watch.latest(), p);
+    return watch.feed(game_.shot(cardArea(p)), game_.framesShown()) && showsFace(watch.latest(), p);
   });
   if (up) face = signatureOf(watch.latest(), cardMiddle(p));
   return up;
@@ -96,15 +96,18 @@ testing::AssertionResult Player::turnSecond(int first, int second, const Signatu
   std::optional<double> sunk;
   std::optional<Signature> secondFace;
   Image seen, faceUp;
+  // The second card's face is read while it lies still, as a player remembers it.
+  StillWatch secondWatch({cardArea(second)});
   auto decided = game_.waitFor(which + " to sink or turn back", kStep, [&] {
     seen = game_.shot(region);
+    const bool secondStill = secondWatch.feed(seen, game_.framesShown());
     const std::optional<double> top = sunkTop(seen, first, firstFace);
     // The best match of a card at rest is its resting place; ten frames down is clearly sinking.
     if (top && *top <= kCardTop - 0.1) {
       sunk = top;
       return true;
     }
-    if (top && showsFace(seen, second)) {
+    if (top && secondStill && showsFace(seen, second)) {
       secondFace = signatureOf(seen, cardMiddle(second));
       faceUp = seen;
       return false;
@@ -157,7 +160,7 @@ testing::AssertionResult Player::waitUntilTurnedBack(int first, int second) {
   const Box both = unite(cardArea(first), cardArea(second));
   StillWatch watch({cardArea(first), cardArea(second)});
   return game_.waitFor(pairName(first, second) + " to turn back", kStep, [&] {
-    return watch.feed(game_.shot(both)) && showsBack(watch.latest(), first) &&
+    return watch.feed(game_.shot(both), game_.framesShown()) && showsBack(watch.latest(), first) &&
            showsBack(watch.latest(), second);
   });
 }
@@ -169,7 +172,7 @@ testing::AssertionResult Player::waitUntilSunkAway(int first, int second, const 
   StillWatch watch({cardArea(first), cardArea(second)});
   const auto start = Clock::now();
   return game_.waitFor(pairName(first, second) + " to sink away", kSinking, kSlowPoll, [&] {
-    const bool still = watch.feed(game_.shot(both));
+    const bool still = watch.feed(game_.shot(both), game_.framesShown());
     if (Clock::now() - start > std::chrono::seconds(2)) saveOnce(savedSinking_, "pair-sinking");
     if (!still) return false;
     for (int p : {first, second}) {
