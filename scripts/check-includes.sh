@@ -22,6 +22,8 @@ declare -A include_root=(
   [test_pictures]=tests/support/pictures/include
   [test_input]=tests/support/input/include
   [test_game]=tests/support/game/include
+  [harness]=tests/window
+  [looks]=tests/window
 )
 
 # Which headers each folder (or single file) may include: the targets whose public headers it reaches, and
@@ -51,7 +53,9 @@ tests/platform/sdl_key_table_test.cpp | platform platform_sdl          | gtest s
 tests/decoding         | picture_files picture test_pictures             | gtest
 tests/game             | shell menu board hud game engine picture picture_files platform test_game test_pictures | gtest glm
 tests/pictures         | picture_files picture                           | gtest png
-tests/window           | picture platform platform_sdl engine engine_gl test_pictures | gtest x11 png sdl
+tests/window           | looks harness picture platform platform_sdl engine engine_gl test_pictures | gtest x11 png sdl
+tests/window/looks     | looks harness test_pictures                     | gtest x11
+tests/window/harness   | harness test_pictures                           | gtest x11 png
 bench/frame_bench.cpp  | shell game engine engine_gl picture picture_files platform platform_sdl test_pictures |
 bench/logic_bench.cpp  | shell game engine picture platform              | benchmark
 bench/soak.cpp         | test_game test_pictures shell game engine picture picture_files platform |
@@ -95,8 +99,9 @@ declare -A exists owner
 for file in "${files[@]}"; do exists[$file]=1; done
 for target in "${!include_root[@]}"; do
   prefix="${include_root[$target]}/"
+  # A root may hold other targets' folders too (the window tests' helpers): each names its own.
   for file in "${files[@]}"; do
-    [[ "$file" == "$prefix"* ]] && owner[${file#"$prefix"}]=$target
+    [[ "$file" == "$prefix$target/"* ]] && owner[${file#"$prefix"}]=$target
   done
 done
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "game_flow.h"
-#include "game_session.h"
-#include "menu_look.h"
+#include "harness/game_session.h"
+#include "looks/game_flow.h"
+#include "looks/menu_look.h"
 
 namespace window_test {
 namespace {

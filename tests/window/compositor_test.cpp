@@ -12,11 +12,11 @@
 #include <thread>
 #include <utility>
 
-#include "desktop.h"
-#include "game_flow.h"
-#include "game_session.h"
-#include "menu_look.h"
-#include "temp_folder.h"
+#include "harness/desktop.h"
+#include "harness/game_session.h"
+#include "harness/temp_folder.h"
+#include "looks/game_flow.h"
+#include "looks/menu_look.h"
 
 namespace window_test {
 namespace {

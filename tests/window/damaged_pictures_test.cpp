@@ -1,5 +1,5 @@
 // Missing or damaged pictures: the checkerboard stand-in shows in their places, and the game still plays.
-#include "damaged_pictures.h"
+#include "harness/damaged_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "card_look.h"
-#include "game_flow.h"
-#include "game_session.h"
-#include "menu_look.h"
-#include "placeholder_look.h"
-#include "player.h"
-#include "screen_layout.h"
-#include "status_strip_reader.h"
-#include "still_watch.h"
-#include "temp_folder.h"
+#include "harness/game_session.h"
+#include "harness/still_watch.h"
+#include "harness/temp_folder.h"
+#include "looks/card_look.h"
+#include "looks/game_flow.h"
+#include "looks/menu_look.h"
+#include "looks/placeholder_look.h"
+#include "looks/player.h"
+#include "looks/screen_layout.h"
+#include "looks/status_strip_reader.h"
 
 namespace window_test {
 namespace {
@@ -90,32 +90,34 @@ bool showsAll(const Image& screen, const NamedBoxes& parts) {
   return true;
 }
 
-Box cardsRegion() {
-  Box all = cardArea(0);
-  for (int p = 1; p < kCards; ++p) all = unite(all, cardArea(p));
-  return all;
-}
-
 // Turns `first` and checks it comes to rest showing a whole coat of arms or the stand-in, never a torn or
-// garbled picture; then turns `second` and waits for the try on the strip and the table at rest.
+// garbled picture; then turns `second` and waits for the try on the strip and for its end: both cards shown
+// turned back, or the first seen sinking.
 void playTry(GameSession& game, Player& player, int first, int second, int tries) {
   ASSERT_TRUE(player.clickUntilItTurns(first));
   StillWatch watch({cardArea(first)});
   ASSERT_TRUE(game.waitFor(
       "card " + std::to_string(first) + " at rest showing a coat of arms or the stand-in", kStep, [&] {
-        return watch.feed(game.shot(cardArea(first))) &&
+        return watch.feed(game.shot(cardArea(first)), game.framesShown()) &&
                (showsFace(watch.latest(), first) || showsPlaceholder(watch.latest(), cardMiddle(first)));
       }));
+  const Signature face = signatureOf(watch.latest(), cardMiddle(first));
   game.save(game.shot(), "card-" + std::to_string(first) + "-face-up");
   ASSERT_TRUE(player.clickUntilItTurns(second));
   ASSERT_TRUE(game.waitFor("the strip to count " + std::to_string(tries) + " tries", kStep, [&] {
     const auto reading = readTries(game.shot(kStripBand), 10);
     return reading && reading->tries == tries;
   }));
-  // Longer than the mismatch wait, so only cards turned back (or sunk out of sight) pass.
-  Image rest;
-  ASSERT_TRUE(game.waitForStill("the cards at rest after the try", rest, {}, cardsRegion(),
-                                std::chrono::milliseconds(1500)));
+  // Ten frames down is clearly sinking; a card turning back shows its face nowhere lower.
+  const Box both = unite(unite(cardArea(first), cardArea(second)), boxAround(512, 384, 2));
+  ASSERT_TRUE(game.waitFor(
+      "cards " + std::to_string(first) + " and " + std::to_string(second) + " turned back or sinking", kStep,
+      [&] {
+        const Image now = game.shot(both);
+        const auto sunk = sunkTop(now, first, face);
+        return (player.showsBack(now, first) && player.showsBack(now, second)) ||
+               (sunk && *sunk <= kCardTop - 0.1);
+      }));
 }
 
 TEST_P(DamagedPictures, StandInsShowAndTheGameStillPlays) {

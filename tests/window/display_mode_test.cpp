@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "child_process.h"
-#include "desktop.h"
-#include "game_flow.h"
-#include "game_session.h"
+#include "harness/child_process.h"
+#include "harness/desktop.h"
+#include "harness/game_session.h"
+#include "looks/game_flow.h"
 
 namespace window_test {
 namespace {

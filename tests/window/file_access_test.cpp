@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "card_look.h"
-#include "file_trace.h"
-#include "game_flow.h"
-#include "game_session.h"
-#include "pair_memory.h"
-#include "player.h"
-#include "screen_layout.h"
-#include "temp_folder.h"
+#include "harness/file_trace.h"
+#include "harness/game_session.h"
+#include "harness/temp_folder.h"
+#include "looks/card_look.h"
+#include "looks/game_flow.h"
+#include "looks/pair_memory.h"
+#include "looks/player.h"
+#include "looks/screen_layout.h"
 
 namespace window_test {
 namespace {

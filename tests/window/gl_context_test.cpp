@@ -11,10 +11,10 @@
 
 #include "engine/engine.h"
 #include "engine_gl/gl_renderer.h"
+#include "harness/x_client.h"
+#include "harness/xvfb_server.h"
 #include "platform/platform.h"
 #include "platform_sdl/sdl_backend.h"
-#include "x_client.h"
-#include "xvfb_server.h"
 
 namespace window_test {
 namespace {

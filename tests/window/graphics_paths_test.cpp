@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "desktop.h"
-#include "game_flow.h"
-#include "game_session.h"
-#include "status_strip_reader.h"
+#include "harness/desktop.h"
+#include "harness/game_session.h"
+#include "looks/game_flow.h"
+#include "looks/status_strip_reader.h"
 
 namespace window_test {
 namespace {

@@ -10,14 +10,14 @@
 #include <sstream>
 #include <string>
 
-#include "child_process.h"
-#include "desktop_entry.h"
-#include "game_flow.h"
-#include "game_session.h"
-#include "menu_look.h"
-#include "placeholder_look.h"
-#include "screen_layout.h"
-#include "temp_folder.h"
+#include "harness/child_process.h"
+#include "harness/game_session.h"
+#include "harness/temp_folder.h"
+#include "looks/desktop_entry.h"
+#include "looks/game_flow.h"
+#include "looks/menu_look.h"
+#include "looks/placeholder_look.h"
+#include "looks/screen_layout.h"
 
 namespace window_test {
 namespace {

@@ -1,5 +1,6 @@
 // A minimised game under a window manager waits for messages instead of drawing flat out.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -9,10 +10,10 @@
 #include <string>
 #include <thread>
 
-#include "desktop.h"
-#include "game_flow.h"
-#include "game_session.h"
-#include "menu_look.h"
+#include "harness/desktop.h"
+#include "harness/game_session.h"
+#include "looks/game_flow.h"
+#include "looks/menu_look.h"
 
 namespace window_test {
 namespace {
@@ -43,11 +44,15 @@ double processorOver(pid_t pid, std::chrono::seconds stretch) {
 }
 
 TEST(MinimisedGame, TakesUnderAQuarterOfTheProcessorItTakesInFront) {
-  // Raised above the machine's other work (where allowed), so that in front the game gets the processor it
-  // asks for rather than what a busy machine leaves it; minimised it asks for little either way.
+  // Raised to the top (where allowed), so that in front the game gets the processor it asks for rather
+  // than what a busy machine leaves it; minimised it asks for little either way. The X server and openbox
+  // too: each frame waits for the server to take it. At -10, with the server left at the machine's own
+  // priority, two games and four busy loops beside it held the game in front to half a core.
   GameLaunch launch;
-  launch.wrapper = {"/usr/bin/nice", "-n", "-10"};
-  GameSession game(std::make_unique<OpenboxDesktop>(1024, 768), launch);
+  launch.wrapper = {"/usr/bin/nice", "-n", "-20"};
+  auto desktop = std::make_unique<OpenboxDesktop>(1024, 768);
+  for (const pid_t group : desktop->processes()) setpriority(PRIO_PGRP, static_cast<id_t>(group), -20);
+  GameSession game(std::move(desktop), launch);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   const auto stretch = Seconds(3);

@@ -1,5 +1,5 @@
 // The tests' own reading of the fitted picture, without a display: every click and shot goes through it.
-#include "picture_fit.h"
+#include "harness/picture_fit.h"
 
 #include <gtest/gtest.h>
 

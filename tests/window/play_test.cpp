@@ -2,13 +2,14 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include "card_look.h"
-#include "game_flow.h"
-#include "game_session.h"
-#include "pair_memory.h"
-#include "player.h"
-#include "screen_layout.h"
-#include "status_strip_reader.h"
+#include "harness/game_session.h"
+#include "looks/card_look.h"
+#include "looks/game_flow.h"
+#include "looks/menu_look.h"
+#include "looks/pair_memory.h"
+#include "looks/player.h"
+#include "looks/screen_layout.h"
+#include "looks/status_strip_reader.h"
 
 namespace window_test {
 namespace {
@@ -54,25 +55,26 @@ TEST(Play, WholeGameAsAPlayer) {
   clearTable(player);
   if (HasFatalFailure()) return;
 
+  // The question opens in the frame the last card goes, which may sink on out of sight for a while.
   Image question;
-  ASSERT_TRUE(game.waitForStill("a still screen with the new-game question", question));
+  ASSERT_TRUE(game.waitFor("the new-game question", kSinking, [&] {
+    question = game.shot();
+    return showsQuestion(question);
+  }));
   game.save(question, "new-game-question");
   expectTries(question, player.tries(), "at the new-game question");
 
   ASSERT_TRUE(game.clickUntil(kYesTile.x, kYesTile.y, "the new-game question to go after Igen",
-                              [&] { return !game.shot().sameIn(question, kWholePicture); }));
+                              [&] { return !showsQuestion(game.shot()); }));
   ASSERT_TRUE(player.waitForFreshDeal("after answering yes to a new game"));
   expectTries(game.shot(), 0, "in the new game");
 
   // Esc asks whether to leave, over the cards.
   const Box panel = boxAround(kQuestionPanel.x, kQuestionPanel.y, 80);
-  const Signature beforeEsc = signatureOf(game.shot(), panel);
-  ASSERT_TRUE(game.holdKeyUntil(Key::symbol(XK_Escape), "the panel to change after Esc", [&] {
-    return distance(signatureOf(game.shot(panel), panel), beforeEsc) >= kSamePicture;
-  }));
   Image leave;
-  ASSERT_TRUE(game.waitForStill("the leave question over the cards", leave, [&](const Image& s) {
-    return distance(signatureOf(s, panel), beforeEsc) >= kSamePicture;
+  ASSERT_TRUE(game.holdKeyUntil(Key::symbol(XK_Escape), "the leave question after Esc", [&] {
+    leave = game.shot();
+    return showsQuestion(leave);
   }));
   game.save(leave, "leave-question");
   // Another question on the panel, but the same Igen and Nem tiles in the same places; the two tiles differ.
@@ -85,9 +87,8 @@ TEST(Play, WholeGameAsAPlayer) {
   EXPECT_GE(distance(signatureOf(leave, yes), signatureOf(leave, no)), kSamePicture)
       << "Igen and Nem look alike";
 
-  ASSERT_TRUE(game.holdKeyUntil(Key::symbol(XK_i), "the leave question to go after I", [&] {
-    return distance(signatureOf(game.shot(panel), panel), signatureOf(leave, panel)) >= kSamePicture;
-  }));
+  ASSERT_TRUE(game.holdKeyUntil(Key::symbol(XK_i), "the leave question to go after I",
+                                [&] { return !showsQuestion(game.shot()); }));
   Image back;
   ASSERT_TRUE(game.waitForStill("the main menu after leaving", back, [&](const Image& s) {
     return distance(signatureOf(s, kWholeScreen), signatureOf(menu, kWholeScreen)) < kSamePicture;

@@ -2,12 +2,12 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include "card_look.h"
-#include "game_flow.h"
-#include "game_session.h"
-#include "menu_look.h"
-#include "screen_layout.h"
-#include "still_watch.h"
+#include "harness/game_session.h"
+#include "harness/still_watch.h"
+#include "looks/card_look.h"
+#include "looks/game_flow.h"
+#include "looks/menu_look.h"
+#include "looks/screen_layout.h"
 
 namespace window_test {
 namespace {
@@ -24,7 +24,7 @@ TEST(Settings, BackdropTileStepsTheBackdropAndVGoesBack) {
                               [&] { return !game.shot().sameIn(menu, kWholePicture); }));
   StillWatch watch({{0, 0, 1024, 768}});
   ASSERT_TRUE(game.waitFor("the settings screen", Seconds(60), [&] {
-    return watch.feed(game.shot()) &&
+    return watch.feed(game.shot(), game.framesShown()) &&
            distance(signatureOf(watch.latest(), back), signatureOf(menu, back)) >= kSamePicture;
   }));
   game.save(watch.latest(), "settings");
@@ -36,7 +36,7 @@ TEST(Settings, BackdropTileStepsTheBackdropAndVGoesBack) {
                               [&] { return !game.shot().sameIn(settings, kWholePicture); }));
   StillWatch stepped({{0, 0, 1024, 768}});
   ASSERT_TRUE(game.waitFor("another backdrop after clicking its tile", Seconds(60), [&] {
-    return stepped.feed(game.shot()) &&
+    return stepped.feed(game.shot(), game.framesShown()) &&
            distance(signatureOf(stepped.latest(), sky), nightSky) >= kSamePicture;
   }));
   game.save(stepped.latest(), "settings-next-backdrop");
@@ -46,8 +46,9 @@ TEST(Settings, BackdropTileStepsTheBackdropAndVGoesBack) {
   ASSERT_TRUE(game.holdKeyUntil(Key::symbol(XK_v), "the settings screen to go after V",
                                 [&] { return !game.shot().sameIn(next, kWholePicture); }));
   StillWatch again({{0, 0, 1024, 768}});
-  ASSERT_TRUE(game.waitFor("the main menu after V", Seconds(60),
-                           [&] { return again.feed(game.shot()) && isMainMenu(again.latest()); }));
+  ASSERT_TRUE(game.waitFor("the main menu after V", Seconds(60), [&] {
+    return again.feed(game.shot(), game.framesShown()) && isMainMenu(again.latest());
+  }));
   EXPECT_LT(distance(signatureOf(again.latest(), sky), signatureOf(stepped.latest(), sky)), kSamePicture);
 }
 

@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
-#include "game_session.h"
-#include "temp_folder.h"
-#include "x_client.h"
-#include "xvfb_server.h"
+#include "harness/child_process.h"
+#include "harness/game_session.h"
+#include "harness/temp_folder.h"
+#include "harness/x_client.h"
+#include "harness/xvfb_server.h"
 
 namespace window_test {
 namespace {

@@ -6,13 +6,14 @@
 
 #include <chrono>
 #include <ostream>
-#include <thread>
 
-#include "desktop_entry.h"
-#include "game_flow.h"
-#include "game_session.h"
-#include "menu_look.h"
-#include "screen_layout.h"
+#include "harness/game_session.h"
+#include "looks/card_look.h"
+#include "looks/desktop_entry.h"
+#include "looks/game_flow.h"
+#include "looks/menu_look.h"
+#include "looks/player.h"
+#include "looks/screen_layout.h"
 
 namespace window_test {
 namespace {
@@ -83,15 +84,18 @@ TEST(GameWindow, PictureRefitsAWindowResizedFromOutside) {
 
 // The band counts as outside the window, so the wheel there is dropped. The game adds wheel notches up and
 // zooms with them once the pointer is over the picture: notches taken in the band would draw the camera back
-// as soon as the pointer comes in, where only notches over the picture may.
+// as soon as the pointer comes in. So: three notches in the band, three over the picture, then a click on a
+// card. The game zooms before it picks in a frame, so the card's turn proves that every notch before the
+// click was taken, and the cards then show the camera drawn back by three notches, not six.
 TEST(GameWindow, WheelInTheBandIsDroppedAndOverThePictureZooms) {
   GameSession game(1280, 900);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   ASSERT_TRUE(startDeals(game));
-  const Box belowStrip{0, 52, 1024, 716};  // the strip's clock ticks
-  Image table;
-  ASSERT_TRUE(game.waitForStill("the table at rest", table, {}, belowStrip));
+  // The top left card moves most as the camera draws back; the middle one stays under the same click.
+  constexpr int kCorner = 19, kMiddle = 12;
+  const Signature cornerBack = signatureOf(game.shot(), cardMiddle(kCorner));
+  const Signature middleBack = signatureOf(game.shot(), cardMiddle(kMiddle));
   const std::optional<WindowPlace> p = game.place();
   ASSERT_TRUE(p.has_value());
   auto wheelAt = [&](int x, int y) {
@@ -99,18 +103,23 @@ TEST(GameWindow, WheelInTheBandIsDroppedAndOverThePictureZooms) {
     for (int notch = 0; notch < 3; ++notch) game.x().wheelTowardsUser();
   };
   wheelAt(20, 450);
-  game.x().movePointer(p->x + 60, p->y + 450);
-  // Nothing shows a dropped wheel: a bounded look at a table that must stay.
-  const auto start = std::chrono::steady_clock::now();
-  while (std::chrono::steady_clock::now() - start < Seconds(3)) {
-    const Image now = game.shot();
-    ASSERT_TRUE(now.sameIn(table, belowStrip))
-        << "the wheel in the band moved the camera; screen: " << game.save(now, "moved-by-the-band");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
   wheelAt(60, 450);
-  ASSERT_TRUE(game.waitFor("the camera to draw back after the wheel over the picture", Seconds(30),
-                           [&] { return !game.shot().sameIn(table, belowStrip); }));
+  // A card seen at any height shows its back until it turns; a zoom alone never hides it.
+  const double deepest = kCardTop - 4.0;
+  const Point click = cardCentre(kMiddle);
+  ASSERT_TRUE(game.waitFor("card " + std::to_string(kMiddle) + " to turn after the wheel", kStep, [&] {
+    return game.clickAndSee(click.x, click.y, std::chrono::milliseconds(1500), [&] {
+      return !sunkTop(game.shot(), kMiddle, middleBack, kCardTop, deepest).has_value();
+    });
+  }));
+  // Seen from a camera drawn back by d, a card shows as one lying d lower under the start-up camera.
+  const Image table = game.shot();
+  const std::optional<double> top = sunkTop(table, kCorner, cornerBack, kCardTop, deepest);
+  ASSERT_TRUE(top.has_value()) << "card " << kCorner
+                               << " shows its back nowhere; screen: " << game.save(table, "no-corner-card");
+  EXPECT_NEAR(*top, kCardTop - 3 * 0.5, 0.1)
+      << "the cards show the camera drawn back by " << (kCardTop - *top) / 0.5
+      << " notches; screen: " << game.save(table, "zoomed");
 }
 
 TEST(GameWindow, CloseRequestIsIgnored) {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "game_session.h"
-#include "wine_game.h"
+#include "harness/game_session.h"
+#include "looks/wine_game.h"
 
 namespace window_test {
 namespace {

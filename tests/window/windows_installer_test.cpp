@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
-#include "windows_shortcut.h"
-#include "wine_game.h"
-#include "wine_registry.h"
+#include "harness/child_process.h"
+#include "harness/windows_shortcut.h"
+#include "harness/wine_registry.h"
+#include "looks/wine_game.h"
 
 namespace window_test {
 namespace {

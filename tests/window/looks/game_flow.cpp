@@ -1,0 +1,76 @@
+// The leave question is told by any change over a table at rest, the ticking status strip left out.
+#include "looks/game_flow.h"
+
+#include <chrono>
+
+#include "looks/card_look.h"
+#include "looks/menu_look.h"
+#include "looks/player.h"
+#include "looks/screen_layout.h"
+
+namespace window_test {
+
+namespace {
+
+const Box kBelowStrip{0, 52, 1024, 716};
+
+}  // namespace
+
+testing::AssertionResult openMainMenu(GameSession& game, Image& menu) {
+  if (auto shown = game.waitForWindow(); !shown) return shown;
+  auto still = waitForMainMenu(game);
+  menu = game.shot();
+  return still;
+}
+
+testing::AssertionResult startDeals(GameSession& game) {
+  // The game takes a press only when a frame sees it held and the frame before did not, and focus arriving
+  // drops what is held: under a compositor that activates the game on the click, the press can be lost
+  // though held. A player clicks again when nothing happens; a click that lands wrong never deals.
+  const Image menu = game.shot();
+  for (int tries = 0; tries < 3; ++tries) {
+    const bool left = game.clickAndSee(kStartButton.x, kStartButton.y, std::chrono::seconds(5), [&] {
+      const Image now = game.shot();
+      return now.empty() || !showsSameMenu(now, menu);
+    });
+    if (left) break;
+  }
+  Player player(game);
+  return player.waitForFreshDeal("after a click on the start button");
+}
+
+bool showsSameMenu(const Image& screen, const Image& menu) {
+  for (Box part : {kTitleBanner, buttonMiddle(kStartButton), buttonMiddle(kSettingsButton),
+                   buttonMiddle(kExitButton), cardMiddle(0), cardMiddle(19)}) {
+    if (distance(signatureOf(screen, part), signatureOf(menu, part)) >= kSamePicture) return false;
+  }
+  return true;
+}
+
+testing::AssertionResult leaveForMainMenu(GameSession& game, const Image& menu) {
+  Image table;
+  if (auto rest = game.waitForStill("the table at rest", table, {}, kBelowStrip); !rest) return rest;
+  const auto overTable = [&](const Image& s) { return !s.sameIn(table, kBelowStrip); };
+  auto pressed = game.holdKeyUntil(Key::symbol(XK_Escape), "the table to change after Esc",
+                                   [&] { return overTable(game.shot(kBelowStrip)); });
+  if (!pressed) return pressed;
+  Image leave;
+  auto asked = game.waitForStill("the leave question over the cards", leave, overTable, kBelowStrip);
+  if (!asked) return asked;
+  game.save(leave, "leave-question");
+  pressed = game.holdKeyUntil(Key::symbol(XK_i), "the leave question to go after I",
+                              [&] { return !game.shot(kBelowStrip).sameIn(leave, kBelowStrip); });
+  if (!pressed) return pressed;
+  Image back;
+  return game.waitForStill("the main menu after leaving", back,
+                           [&](const Image& s) { return showsSameMenu(s, menu); });
+}
+
+std::optional<int> holdKUntilExit(GameSession& game, Key key, Seconds limit) {
+  game.pressKey(key);
+  const std::optional<int> status = game.waitExit(limit);
+  game.releaseKey(key);
+  return status;
+}
+
+}  // namespace window_test

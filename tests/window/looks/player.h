@@ -1,0 +1,60 @@
+// A player at the table: clicks cards, waits for them by sight, remembers the backs and counts the tries.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "harness/game_session.h"
+#include "looks/card_look.h"
+#include "looks/pair_memory.h"
+#include "looks/screen_layout.h"
+
+namespace window_test {
+
+// A turn takes 180 frames; a pair sinks for about 1900 frames; both far shorter than this even on a busy
+// machine.
+inline constexpr Seconds kStep(60);
+inline constexpr Seconds kSinking(120);
+
+class Player {
+ public:
+  explicit Player(GameSession& game) : game_(game) {}
+
+  // Waits for twenty still face-down cards showing one back; after the first deal, the same back as then.
+  testing::AssertionResult waitForFreshDeal(const std::string& when);
+
+  // Turns one card and waits until it lies face up and still; gives its coat of arms.
+  testing::AssertionResult turnFirst(int p, Signature& face);
+
+  // Turns the second card of a try, sees whether the two sink as a pair (then both must show `firstFace`) or
+  // stay up, and waits until they have sunk away or turned back. A pair seen alike before must sink.
+  testing::AssertionResult turnSecond(int first, int second, const Signature& firstFace, bool expectPair,
+                                      PairMemory& memory);
+
+  // Clicks are dropped while anything moves (a pair may still sink out of sight, under other cards), so a
+  // player clicks again until the card starts to turn.
+  testing::AssertionResult clickUntilItTurns(int p);
+
+  int tries() const { return tries_; }
+
+  // True when card p shows the back it showed at the first deal.
+  bool showsBack(const Image& s, int p) const;
+
+ private:
+  testing::AssertionResult waitUntilTurnedBack(int first, int second);
+  testing::AssertionResult waitUntilSunkAway(int first, int second, const Signature& face);
+  // Saves the whole screen under `name` the first time only.
+  void saveOnce(bool& done, const std::string& name);
+
+  GameSession& game_;
+  std::optional<std::array<Signature, kCards>> backs_;
+  int tries_ = 0;
+  bool savedPair_ = false;
+  bool savedMismatch_ = false;
+  bool savedSinking_ = false;
+};
+
+}  // namespace window_test
