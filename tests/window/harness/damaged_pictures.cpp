@@ -36,7 +36,7 @@ fs::path copyGame(const fs::path& folder, bool withPictures) {
   fs::copy_file(CIMERPAR_GAME, program);
   if (withPictures) {
     fs::create_directories(folder / "assets");
-    for (const char* name : {"cimerek", "hatterek", "vegyeskepek"}) {
+    for (const char* name : {CIMERPAR_PICTURE_FOLDERS}) {
       fs::copy(fs::path(CIMERPAR_SOURCE_DIR) / "assets" / name, folder / "assets" / name,
                fs::copy_options::recursive);
     }
