@@ -26,7 +26,7 @@ int Platform::openScreen(int width, int height, int /*depth*/, int /*pages*/, in
                          int /*refreshRate*/) {
   screenStatus_ = backend_.openWindow(width, height, (flags & kFullScreen) != 0, (flags & kOpenGL) != 0);
   windowOpen_ = screenStatus_ == kScreenOpen;
-  picture_ = {width, height};
+  fit_ = {{}, {width, height}, {}};  // nothing shows until the window's drawable is known
   if (windowOpen_) refit();
   return screenStatus_;
 }
@@ -44,7 +44,7 @@ bool Platform::keyDown(int scancode) const {
 double Platform::clockSeconds() { return backend_.clockSeconds(); }
 
 void Platform::refit() {
-  const geometry::PictureFit fit = geometry::fitPicture(backend_.drawableSize(), picture_);
+  const geometry::PictureFit fit = geometry::fitPicture(backend_.drawableSize(), fit_.picture);
   if (fit == fit_) return;
   fit_ = fit;
   // The pointer has not moved, but the picture has moved under it.

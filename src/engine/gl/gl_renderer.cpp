@@ -152,8 +152,7 @@ class GlRenderer final : public Renderer {
     }
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const geometry::PixelRect& v = frame.viewport;
-    if (!v.empty() && frame.fit.picture.width > 0 && frame.fit.picture.height > 0) drawScene(frame);
+    if (!frame.viewport.empty() && !frame.fit.shown.empty()) drawScene(frame);
     checks_.afterFrame(++frames_);
   }
 

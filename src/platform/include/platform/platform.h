@@ -89,7 +89,6 @@ class Platform {
   Backend& backend_;
   bool windowOpen_ = false;
   int screenStatus_ = kNoWindow;
-  geometry::PixelSize picture_;
   geometry::PictureFit fit_;
   InputState input_;
   std::vector<InputEvent> arrived_;
