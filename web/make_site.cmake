@@ -1,6 +1,7 @@
 # Lays out the web site, build/web/site: the page, the program and its data, the icons and the manifest,
 # each large file also precompressed (.gz), and the service worker with the build's files under a cache name
 # of their own. Run by the web build: cmake -DSOURCE= -DPROGRAM= -DSITE= -DVERSION= -DFILES= -P make_site.cmake
+cmake_policy(VERSION 3.25)
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/icons)
 

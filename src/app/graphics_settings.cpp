@@ -6,6 +6,10 @@
 
 GraphicsSettings readGraphicsSettings() {
   GraphicsSettings settings;
+#ifdef __EMSCRIPTEN__
+  // A browser's console is out of the player's way: the path line always goes there.
+  settings.namePath = true;
+#endif
   if (const char* path = std::getenv("CIMERPAR_GL"); path != nullptr && *path != '\0') {
     settings.namePath = true;
     settings.choice.forced = platform::parseGlPath(path);
