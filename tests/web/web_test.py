@@ -36,6 +36,8 @@ CARD_COLUMNS = (121, 304, 486, 668, 850)
 CARD_ROWS = (140, 322, 505, 687)
 # The main menu's title, which WebGL 1 samples without mipmaps (as the forced es2 path does on the desktop).
 TITLE_BOX = (112, 40, 912, 230)
+# The status strip, whose seconds go on.
+STRIP_BOX = (790, 0, 1010, 50)
 
 
 class Failure(Exception):
@@ -349,9 +351,10 @@ def offline_test(run):
 
 
 def wheel_test(run):
-    """Three notches of a mouse wheel zoom as three; a trackpad's burst of small deltas by one a 100 pixels."""
+    """Three notches of a mouse wheel zoom out as three; a trackpad's burst of small deltas by one a 100
+    pixels. (From the start the camera can only move back: towards the player, positive deltas.)"""
     zoomed = {}
-    for name, deltas in (('notches', [-100] * 3), ('trackpad', [-4] * 75)):
+    for name, deltas in (('notches', [100] * 3), ('trackpad', [4] * 75)):
         page = run.page()
         page.first_frame()
         page.click(*START_BUTTON)
@@ -363,10 +366,10 @@ def wheel_test(run):
             page.wheel(delta)
         page.frames(10)
         zoomed[name] = page.picture()
-        check(difference(before, zoomed[name])[0] > 40, f'the {name} did not zoom')
+        check(difference(before, zoomed[name], STRIP_BOX)[1] > 0.2, f'the {name} did not zoom')
         run.keep(zoomed[name], name)
         page.close()
-    ok, said = within_tolerance(zoomed['notches'], zoomed['trackpad'])
+    ok, said = within_tolerance(zoomed['notches'], zoomed['trackpad'], STRIP_BOX)
     check(ok, 'a trackpad burst of 300 pixels does not zoom as three notches do: ' + said)
 
 
