@@ -336,13 +336,19 @@ def no_webgl_test(run):
     check(any('cimerpar: ' in line for line in page.logs()), 'the console has no failure line')
 
 
-def offline_test(run):
+def installable_offline_test(run):
+    """The browser offers to install the game (manifest, icons, full screen, service worker), and after one
+    visit a reload with the network cut plays."""
     page = run.page()
     page.first_frame()
-    # The service worker has kept every file once it controls the page.
+    # The service worker has kept every file once it is active.
     page.driver.set_script_timeout(120)
     page.driver.execute_async_script(
         'const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));')
+    errors = page.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})['installabilityErrors']
+    check(errors == [], f'the browser would not install the game: {errors}')
+    manifest = page.driver.execute_cdp_cmd('Page.getAppManifest', {})
+    check(not manifest['errors'] and '"fullscreen"' in manifest['data'], f'the manifest: {manifest}')
     page.driver.set_network_conditions(offline=True, latency=0, download_throughput=0, upload_throughput=0)
     run.server.shutdown()
     page.driver.refresh()
@@ -380,7 +386,7 @@ TESTS = {
     'PageSizes.Wide1280x720': page_size_test((1280, 720), 1),
     'PageSizes.Phone390x844': page_size_test((390, 844), 3),
     'Page.NoWebGl': no_webgl_test,
-    'Page.OfflineAfterOneVisit': offline_test,
+    'Page.InstallableAndOfflineAfterOneVisit': installable_offline_test,
     'Page.WheelNotchesAndTrackpad': wheel_test,
 }
 
