@@ -56,6 +56,7 @@ build_zlib() {
   fetch_source zlib
   # zlib's own CMake build fails on Debian's tarball, which has no win32/ folder; its configure works.
   rm -rf "$out/deps/zlib"
+  mkdir -p "$out/deps"
   cp -a "$sources/zlib" "$out/deps/zlib"
   (cd "$out/deps/zlib" && logged configure-zlib emconfigure ./configure --static --prefix="$install")
   (cd "$out/deps/zlib" && logged build-zlib nice -n 5 emmake make -j"$jobs" libz.a)
