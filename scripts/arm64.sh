@@ -19,16 +19,9 @@ umask 022  # as scripts/package.sh packs
 root="$(cd "$(dirname "$0")/.." && pwd)"
 logs="$root/build/arm64-logs"
 jobs="$(nproc)"
-run_tests=0
-case "${1:-}" in
-  "") ;;
-  --test) run_tests=1 ;;
-  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
-esac
-
 label="arm64"
-. "$root/scripts/logged-steps.sh"
-mkdir -p "$logs"
+. "$root/scripts/lib.sh"
+parse_test_option "$@"
 cd "$root"
 
 if ((run_tests)); then
@@ -37,7 +30,7 @@ if ((run_tests)); then
 fi
 t=$SECONDS
 logged package "$root/scripts/package.sh" --arch arm64
-deb="$(ls "$root"/build/arm64-package/cimerpar_*_arm64.deb)"
+deb="$(build_output "$root/build/arm64-package" 'cimerpar_*_arm64.deb')"
 say "made $deb in $((SECONDS - t)) s"
 ((run_tests)) || exit 0
 
@@ -48,7 +41,14 @@ logged configure-tests cmake --preset arm64-test
 logged build-tests nice -n 5 cmake --build --preset arm64-test -j"$jobs"
 say "built the arm64 tests in $((SECONDS - t)) s"
 t=$SECONDS
-say "headless tests under $(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]*=//p' build/arm64-test/CMakeCache.txt)"
+IFS=';' read -ra emulator <<<"$(cmake_cached build/arm64-test CMAKE_CROSSCOMPILING_EMULATOR)"
+# The emulator's first start, on one test program: judged by the tests it lists, and tried twice, since a
+# first start under load can fail by chance.
+emulator_lists_tests() {
+  "${emulator[@]}" build/arm64-test/tests/geometry_tests --gtest_list_tests </dev/null && grep -q '^  [A-Za-z]' "$try_log"
+}
+twice emulator-start emulator_lists_tests
+say "headless tests under ${emulator[*]}"
 ctest --preset arm64-test -j"$jobs"
 say "headless tests took $((SECONDS - t)) s"
 
@@ -62,7 +62,7 @@ say "the build machine's window tests and package ready in $((SECONDS - t)) s"
 t=$SECONDS
 say "the arm64 game on Xvfb under the emulator"
 CIMERPAR_ARM64_GAME="$root/build/arm64-package/cimerpar" \
-  CIMERPAR_GAME_EMULATOR="$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]*=//p' build/arm64-package/CMakeCache.txt)" \
+  CIMERPAR_GAME_EMULATOR="$(cmake_cached build/arm64-package CMAKE_CROSSCOMPILING_EMULATOR)" \
   "$root/build/test/tests/window_tests" --gtest_filter='Arm64Build.*'
 say "the arm64 game's window test took $((SECONDS - t)) s"
 

@@ -1,47 +1,30 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a layer above it, of a target it does not depend on, by a
 # "../" path, or of a library its folder does not use. The compiler's include folders cannot refuse these.
+# The game's layering comes from a configured build folder (default: build/test).
+#
+#   scripts/check-includes.sh [BUILD]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(realpath -m "${1:-$root/build/test}")"
 cd "$root"
+[ -f "$build/layering.txt" ] ||
+  { echo "check-includes: no $build/layering.txt; configure that build first (cmake --preset test)" >&2; exit 1; }
 
-# The public include root of each target: its headers are included as "<folder>/<name>.h" from there.
+# Which headers each folder (or single file) may include: the targets whose public headers it reaches, and
+# the libraries it uses. The most specific path wins. A header beside the including file is always allowed.
+# The game's folders: as their cimerpar_layer calls declare them (cmake/layering.cmake), each with its own
+# target first and its include root, from which its headers are included as "<target>/<name>.h".
+game_rules="$(cat "$build/layering.txt")"
+# The tests', benchmarks', fuzzer's and tools' folders, and the include roots of the test support.
 declare -A include_root=(
-  [geometry]=src/geometry/include
-  [picture]=src/picture/include
-  [picture_files]=src/picture_files/include
-  [engine]=src/engine/include
-  [engine_gl]=src/engine/gl/include
-  [platform]=src/platform/include
-  [platform_sdl]=src/platform/sdl/include
-  [game]=src/game/include
-  [menu]=src/menu/include
-  [board]=src/board/include
-  [hud]=src/hud/include
-  [shell]=src/shell/include
   [test_pictures]=tests/support/pictures/include
   [test_input]=tests/support/input/include
   [test_game]=tests/support/game/include
   [harness]=tests/window
   [looks]=tests/window
 )
-
-# Which headers each folder (or single file) may include: the targets whose public headers it reaches, and
-# the libraries it uses. The most specific path wins. A header beside the including file is always allowed.
 rules="
-src/geometry           | geometry                                        |
-src/picture            | picture                                         |
-src/picture_files      | picture_files picture                           | png
-src/engine             | engine geometry picture                         | glm
-src/engine/gl          | engine_gl engine geometry picture               | glm gl
-src/platform           | platform geometry                               |
-src/platform/sdl       | platform_sdl platform geometry picture          | sdl
-src/game               | game engine picture platform                    |
-src/menu               | menu game engine picture platform               |
-src/board              | board game engine picture platform              |
-src/hud                | hud game engine picture platform                |
-src/shell              | shell menu board hud game engine picture platform |
-src/app                | shell game engine engine_gl picture picture_files platform platform_sdl |
 tests/support/pictures | test_pictures engine platform                   |
 tests/support/input    | test_input platform geometry                    |
 tests/support/game     | test_game test_input test_pictures shell menu game engine picture platform geometry |
@@ -86,12 +69,17 @@ library_of() {
 
 # The rules, parsed once: path -> its targets and its libraries, each padded with spaces for matching.
 declare -A rule_targets rule_libraries
-while IFS='|' read -r path targets libraries; do
+while IFS='|' read -r path targets libraries include; do
   path="${path// /}"
   [ -z "$path" ] && continue
   rule_targets[$path]=" $targets "
   rule_libraries[$path]=" $libraries "
-done <<<"$rules"
+  include="${include// /}"
+  if [ -n "$include" ]; then
+    read -r target _ <<<"$targets"
+    include_root[$target]=$include
+  fi
+done <<<"$game_rules$rules"
 
 # Every source file, and every public header by the name it is included with -> its target.
 mapfile -t files < <(find src tests bench fuzz tools -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' \) | sort)
@@ -117,7 +105,7 @@ for file in "${files[@]}"; do
   path="$file"
   while [ -z "${rule_targets[$path]+set}" ] && [[ "$path" == */* ]]; do path="${path%/*}"; done
   if [ -z "${rule_targets[$path]+set}" ]; then
-    fail "$file" "no include rule covers this folder; add one to scripts/check-includes.sh"
+    fail "$file" "no include rule covers this folder; declare it with cimerpar_layer, or add it to scripts/check-includes.sh"
     continue
   fi
   targets="${rule_targets[$path]}"

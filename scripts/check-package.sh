@@ -12,26 +12,20 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 package="$(cd "${1:-$root/build/package}" && pwd)"
 tests="$(cd "${2:-$root/build/test}" && pwd)"
-say() { printf '\n== %s\n' "$*"; }
+. "$root/scripts/lib.sh"
+heading() { printf '\n== %s\n' "$*"; }
 # Another apt-get on the machine holds the lock for a while: wait for it rather than fail.
 apt_get() { apt-get -o DPkg::Lock::Timeout=900 "$@"; }
-fail() {
-  echo "check-package: $*" >&2
-  exit 1
-}
 
 # The package players get: Release, without the OpenGL checks the test build has.
-for setting in CMAKE_BUILD_TYPE:STRING=Release CIMERPAR_GL_CHECKS:BOOL=OFF; do
-  grep -qx "$setting" "$package/CMakeCache.txt" || fail "$package is not built as scripts/package.sh builds (no $setting)"
-done
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$package/CMakeCache.txt")"
+[ "$(cmake_cached "$package" CMAKE_BUILD_TYPE)" = Release ] && [ "$(cmake_cached "$package" CIMERPAR_GL_CHECKS)" = OFF ] ||
+  fail "$package is not built as scripts/package.sh builds (Release, CIMERPAR_GL_CHECKS off)"
+version="$(cmake_cached "$package" CMAKE_PROJECT_VERSION)"
 native="$(dpkg --print-architecture)"
 # A cross build runs its programs through an emulator; its package is of the architecture it builds for.
-emulator="$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]*=//p' "$package/CMakeCache.txt")"
+emulator="$(cmake_cached "$package" CMAKE_CROSSCOMPILING_EMULATOR)"
 if [ -n "$emulator" ]; then
-  debs=("$package/cimerpar_${version}"_*.deb)
-  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "not one cimerpar_${version}_*.deb in $package; scripts/package.sh --arch makes it"
-  deb="${debs[0]}"
+  deb="$(build_output "$package" "cimerpar_${version}_*.deb")"
   arch="${deb##*_}" arch="${arch%.deb}"
   [ "$arch" != "$native" ] || fail "$package is cross-built, but its package is for this machine ($native)"
   export CIMERPAR_GAME_EMULATOR="$emulator"
@@ -40,13 +34,13 @@ else
   deb="$package/cimerpar_${version}_${arch}.deb"
 fi
 [ -f "$deb" ] || fail "no $deb; scripts/package.sh makes it"
-say "$deb"
+heading "$deb"
 echo "$(stat -c %s "$deb") bytes, installed size $(dpkg-deb --field "$deb" Installed-Size) KiB"
 
-say "the window tests that start the game, in $tests"
+heading "the window tests that start the game, in $tests"
 cmake --build "$tests" -j"$(nproc)" --target window_tests
 
-say "dpkg-deb --info"
+heading "dpkg-deb --info"
 dpkg-deb --info "$deb"
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = cimerpar ] || fail "Package is not cimerpar"
@@ -62,7 +56,7 @@ for needed in libgl1 libegl1 libgles2 libgl1-mesa-dri libsdl2-2.0-0 libepoxy0 li
   grep -qxF "$needed" <<<"$depended" || fail "Depends lacks $needed: $depends"
 done
 
-say "dpkg-deb --contents"
+heading "dpkg-deb --contents"
 contents="$(dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|')"
 for file in /usr/games/cimerpar /usr/share/applications/io.github.cimerpar.desktop \
   /usr/share/metainfo/io.github.cimerpar.metainfo.xml /usr/share/doc/cimerpar/copyright \
@@ -71,8 +65,8 @@ for file in /usr/games/cimerpar /usr/share/applications/io.github.cimerpar.deskt
   grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
 # The picture folders as the build lists them, each holding what its folder under assets/ holds.
-folders="$(sed -n 's/^CIMERPAR_PICTURE_FOLDERS:INTERNAL=//p' "$package/CMakeCache.txt" | tr ';' ' ')"
-[ -n "$folders" ] || fail "$package/CMakeCache.txt lists no picture folders"
+folders="$(cmake_cached "$package" CIMERPAR_PICTURE_FOLDERS | tr ';' ' ')"
+[ -n "$folders" ] || fail "$package's build lists no picture folders"
 for folder in $folders; do
   packed="$(sed -n "s|^/usr/share/games/cimerpar/$folder/\([^/]\+\)$|\1|p" <<<"$contents" | sort)"
   [ "$packed" = "$(cd "$root/assets/$folder" && ls | sort)" ] ||
@@ -85,7 +79,7 @@ outside="$(grep -v '^/usr/\(games\|share\)/' <<<"$contents" | grep -vx '/\|/usr/
 echo "$(grep -c '[^/]$' <<<"$contents") files, all in /usr/games and /usr/share"
 
 if [ "$arch" != "$native" ]; then
-  say "the same files as the $native package's, but for the program"
+  heading "the same files as the $native package's, but for the program"
   native_deb="$root/build/package/cimerpar_${version}_${native}.deb"
   [ -f "$native_deb" ] || fail "no $native_deb to compare with; scripts/package.sh makes it"
   # Mode, owner, size, time and name of every member, and every file's MD5 sum, the program's left out.
@@ -120,17 +114,17 @@ top="$(zcat "$unpacked/usr/share/doc/cimerpar/changelog.gz" | sed -n '1s/^cimerp
 grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$unpacked/usr/share/metainfo/io.github.cimerpar.metainfo.xml" ||
   fail "the metainfo has no release $version"
 
-say "lintian (fails on errors; warnings and infos listed)"
+heading "lintian (fails on errors; warnings and infos listed)"
 lintian_status=0
 lintian --fail-on error --display-info "$deb" >"$unpacked/lintian.log" 2>&1 || lintian_status=$?
 grep -v '^running with root privileges' "$unpacked/lintian.log" || true
 [ "$lintian_status" -eq 0 ] || fail "lintian found errors"
 
-say "desktop-file-validate"
+heading "desktop-file-validate"
 desktop-file-validate "$unpacked/usr/share/applications/io.github.cimerpar.desktop"
 echo "valid"
 
-say "appstreamcli validate --no-net --strict"
+heading "appstreamcli validate --no-net --strict"
 overrides=()
 # AppStream before 1.0 (Debian 12 has 0.16) does not know the <developer> block that 1.0 asks for.
 if dpkg --compare-versions "$(appstreamcli --version | sed -n 's/^AppStream version: //p')" lt 1.0; then
@@ -150,7 +144,7 @@ play() {
   echo "$1${CIMERPAR_GAME_EMULATOR:+ (through $CIMERPAR_GAME_EMULATOR)}: main menu shown from /, K ended it with status 0"
 }
 
-say "the unpacked package runs where it lies"
+heading "the unpacked package runs where it lies"
 play "$unpacked/usr/games/cimerpar"
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -159,12 +153,12 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 0
 fi
 
-say "apt-get install ./$(basename "$deb")"
+heading "apt-get install ./$(basename "$deb")"
 if dpkg-query -W -f='${Status}' cimerpar 2>/dev/null | grep -q "ok installed"; then apt_get remove -y -q cimerpar; fi
 DEBIAN_FRONTEND=noninteractive apt_get install -y -q --no-install-recommends "$deb"
 play /usr/games/cimerpar
 
-say "apt-get remove cimerpar"
+heading "apt-get remove cimerpar"
 DEBIAN_FRONTEND=noninteractive apt_get remove -y -q cimerpar
 status="$(dpkg-query -W -f='${Status}' cimerpar 2>/dev/null || true)"
 [ -z "$status" ] || [ "$status" = "unknown ok not-installed" ] || fail "after removal cimerpar is '$status'"

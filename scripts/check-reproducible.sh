@@ -9,10 +9,7 @@ set -euo pipefail
 umask 022  # as scripts/package.sh packs
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
-fail() {
-  echo "check-reproducible: $*" >&2
-  exit 1
-}
+. "$root/scripts/lib.sh"
 [ $# -gt 0 ] || set -- deb
 
 # What differs between two archives, member by member, for the reader of a failure.
@@ -57,7 +54,7 @@ for kind in "$@"; do
     deb | arm64)
       if [ "$kind" = deb ]; then preset=package arch=(); else preset=arm64-package arch=(--arch arm64); fi
       "$root/scripts/package.sh" "${arch[@]}" >/dev/null
-      first="$(ls "$root/build/$preset"/cimerpar_*.deb)"
+      first="$(build_output "$root/build/$preset" 'cimerpar_*.deb')"
       again="$root/build/reproduce/$preset"
       # As scripts/package.sh builds it, in another folder.
       (cd "$root" && cmake --preset "$preset" -B "$again" >/dev/null)
@@ -67,8 +64,8 @@ for kind in "$@"; do
       ;;
     windows)
       "$root/scripts/windows.sh" >/dev/null
-      first="$(ls "$root"/build/windows/cimerpar-*-windows-x86_64.zip)"
-      first_installer="$(ls "$root"/build/windows/cimerpar-*-windows-x86_64-setup.exe)"
+      first="$(build_output "$root/build/windows" 'cimerpar-*-windows-x86_64.zip')"
+      first_installer="$(build_output "$root/build/windows" 'cimerpar-*-windows-x86_64-setup.exe')"
       again="$root/build/reproduce/windows"
       # As scripts/windows.sh builds and packs them, in another folder, with the libraries already built.
       (cd "$root" && cmake --preset windows -B "$again" >/dev/null)

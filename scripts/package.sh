@@ -11,6 +11,7 @@ set -euo pipefail
 # The modes CPack packs are the files' own, which the umask sets: 022, as dpkg-buildpackage uses, on every machine.
 umask 022
 root="$(cd "$(dirname "$0")/.." && pwd)"
+. "$root/scripts/lib.sh"
 preset=package
 sections=(build package)
 case "${1:-}" in
@@ -29,6 +30,6 @@ cd "$root"
 cmake --preset "$preset" >/dev/null
 rm -f "$root/build/$preset"/cimerpar_*.deb
 cmake --build --preset "$preset" -j"$(nproc)"
-deb="$(ls "$root/build/$preset"/cimerpar_*.deb)"
+deb="$(build_output "$root/build/$preset" 'cimerpar_*.deb')"
 echo "Made $deb. Install it with:"
 echo "  sudo apt-get install $deb"

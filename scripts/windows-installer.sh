@@ -5,11 +5,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build/windows}" && pwd)"
-[ -f "$build/CPackConfig.cmake" ] && [ -f "$build/cimerpar.exe" ] ||
-  { echo "windows-installer.sh: $build holds no built windows-preset game" >&2; exit 1; }
+. "$root/scripts/lib.sh"
+[ -f "$build/CPackConfig.cmake" ] && [ -f "$build/cimerpar.exe" ] || fail "$build holds no built windows-preset game"
 rm -f "$build"/cimerpar-*-windows-x86_64-setup.exe
 # cpack-time.cmake gives the program's strip SOURCE_DATE_EPOCH.
-(cd "$build" && cpack -G NSIS >"$build/cpack-nsis.log" 2>&1) ||
-  { cat "$build/cpack-nsis.log" >&2; echo "windows-installer.sh: cpack failed" >&2; exit 1; }
-installer="$(ls "$build"/cimerpar-*-windows-x86_64-setup.exe)"
+(cd "$build" && cpack -G NSIS >"$build/cpack-nsis.log" 2>&1) || { cat "$build/cpack-nsis.log" >&2; fail "cpack failed"; }
+installer="$(build_output "$build" 'cimerpar-*-windows-x86_64-setup.exe')"
 echo "made $installer ($(du -k "$installer" | cut -f1) KiB)"

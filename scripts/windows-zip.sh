@@ -7,13 +7,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build/windows}" && pwd)"
-fail() {
-  echo "windows-zip.sh: $*" >&2
-  exit 1
-}
-cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+. "$root/scripts/lib.sh"
 
-version="$(cached CMAKE_PROJECT_VERSION)"
+version="$(cmake_cached "$build" CMAKE_PROJECT_VERSION)"
 [ -n "$version" ] || fail "$build is no configured windows-preset folder"
 [ -f "$build/cimerpar.exe" ] || fail "no $build/cimerpar.exe; build it first"
 name="cimerpar-$version-windows-x86_64"

@@ -7,21 +7,15 @@
 #   scripts/windows.sh --test    the same, then the unit and headless game tests, a real-window smoke test of
 #                                the zip, and the installer's install, game and uninstall
 #
-# The libraries are built once into build/windows-libraries (scripts/windows-libraries.sh) and reused.
+# The libraries come from the library cache into build/windows-libraries (scripts/windows-libraries.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/windows"
 logs="$build/logs"
 jobs="$(nproc)"
-run_tests=0
-case "${1:-}" in
-  "") ;;
-  --test) run_tests=1 ;;
-  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
-esac
-
 label="windows"
-. "$root/scripts/logged-steps.sh"
+. "$root/scripts/lib.sh"
+parse_test_option "$@"
 
 # The Linux build's sections too: CMake, GLM's and GoogleTest's sources, and the real-window tests.
 "$root/scripts/install-deps.sh" build test windows
@@ -48,27 +42,48 @@ say "made the installer in $((SECONDS - t)) s"
 
 # Wine's settings as the preset's emulator gives them to the tests: the prefix, no first-run offers of Mono
 # and Gecko (which could wait for an answer), no debugging chatter.
-IFS=';' read -ra emulator <<<"$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]*=//p' "$build/CMakeCache.txt")"
+IFS=';' read -ra emulator <<<"$(cmake_cached "$build" CMAKE_CROSSCOMPILING_EMULATOR)"
 for word in "${emulator[@]}"; do
   if [[ "$word" == *=* ]]; then export "${word?}"; fi
 done
-[ -n "${WINEPREFIX:-}" ] || { echo "windows.sh: the windows preset's emulator names no WINEPREFIX" >&2; exit 1; }
+[ -n "${WINEPREFIX:-}" ] || fail "the windows preset's emulator names no WINEPREFIX"
 unset WINEPATH  # a DLL missing from the zip must show as missing
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+
+# A prefix Wine can run programs in: its registry and its system folder.
+prefix_usable() { [ -f "$1/system.reg" ] && [ -d "$1/drive_c/windows/system32" ]; }
+
+# Makes Wine prefix $1 afresh. wineboot's status is not trusted: it has ended non-zero with the prefix made
+# whole and a log that reads as a success. What it left is judged instead, once the server has finished
+# writing the registry.
+make_prefix() {
+  local status=0
+  rm -rf "$1"
+  WINEPREFIX="$1" env -u DISPLAY wineboot -i </dev/null || status=$?
+  WINEPREFIX="$1" wineserver -w || true
+  echo "wineboot -i ended with status $status"
+  prefix_usable "$1"
+}
+
+if ! prefix_usable "$WINEPREFIX"; then
   t=$SECONDS
-  rm -rf "$WINEPREFIX"
-  logged wineboot env -u DISPLAY wineboot -i
-  wineserver -w
+  twice wineboot make_prefix "$WINEPREFIX"
   say "prepared the Wine prefix in $((SECONDS - t)) s"
 fi
 
+# Wine's first start in the prefix: one Wine server with its services for the whole run, then one program.
+# Each test then starts in a fraction of a second, and no service started by a test holds on to CTest's
+# output pipe after the test has ended. A first start can fail by chance under load: a second try starts a
+# new server.
+start_wine() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w || true
+  wineserver -p && env -u DISPLAY wine cmd /c exit </dev/null
+}
+
 t=$SECONDS
 say "unit and headless game tests under Wine"
-# One Wine server with its services for the whole run, started here: each test then starts in a fraction
-# of a second, and no service started by a test holds on to CTest's output pipe after the test has ended.
-wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
-env -u DISPLAY wine cmd /c exit </dev/null >/dev/null 2>&1
+twice wine-start start_wine
 ctest --preset windows -j"$jobs"
 wineserver -k
 trap - EXIT
@@ -83,7 +98,7 @@ logged build-window-tests nice -n 5 cmake --build --preset test -j"$jobs" --targ
 rm -rf "$build/unpacked"
 unpacked="$build/unpacked/Címerpárosító"
 mkdir -p "$unpacked"
-unzip -q "$build"/cimerpar-*-windows-x86_64.zip -d "$unpacked"
+unzip -q "$(build_output "$build" 'cimerpar-*-windows-x86_64.zip')" -d "$unpacked"
 say "real-window smoke test of the unpacked zip under Wine"
 CIMERPAR_WINDOWS_GAME="$unpacked/cimerpar.exe" "$root/build/test/tests/window_tests" --gtest_filter='WindowsBuild.*'
 say "smoke test took $((SECONDS - t)) s"
@@ -92,12 +107,10 @@ say "smoke test took $((SECONDS - t)) s"
 # as it was. Removed again once the test has passed.
 t=$SECONDS
 installer_prefix="$build/wine-installer-prefix"
-rm -rf "$installer_prefix"
-logged wineboot-installer env -u DISPLAY WINEPREFIX="$installer_prefix" wineboot -i
-WINEPREFIX="$installer_prefix" wineserver -w
+twice wineboot-installer make_prefix "$installer_prefix"
 say "installer test: silent install, the game from its Start-menu entry, silent uninstall"
 WINEPREFIX="$installer_prefix" CIMERPAR_WINDOWS_GAME="$unpacked/cimerpar.exe" \
-  CIMERPAR_WINDOWS_INSTALLER="$(ls "$build"/cimerpar-*-windows-x86_64-setup.exe)" \
+  CIMERPAR_WINDOWS_INSTALLER="$(build_output "$build" 'cimerpar-*-windows-x86_64-setup.exe')" \
   "$root/build/test/tests/window_tests" --gtest_filter='WindowsInstaller.*'
 rm -rf "$installer_prefix"
 say "installer test took $((SECONDS - t)) s"

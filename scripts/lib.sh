@@ -1,0 +1,72 @@
+# What the build and test scripts share: progress lines, logged steps, a second try for steps that can fail
+# by chance, a build's cached settings, the scripts' common option and their outputs. Sourced, not run.
+# Steps that log set `logs` (the folder for their logs) first; `label` names the script in progress lines.
+label="${label:-$(basename "$0" .sh)}"
+started=$SECONDS
+say() { printf '[%s %4ds] %s\n' "$label" $((SECONDS - started)) "$*"; }
+fail() {
+  echo "$(basename "$0"): $*" >&2
+  exit 1
+}
+
+# Runs a step with its output in $logs/NAME.log; on failure shows the log's end and stops.
+logged() {
+  local name=$1
+  shift
+  mkdir -p "$logs"
+  if ! "$@" >"$logs/$name.log" 2>&1; then
+    tail -n 40 "$logs/$name.log" >&2
+    fail "$name failed; the whole log: $logs/$name.log"
+  fi
+}
+
+# twice NAME STEP [ARGUMENT...]
+# For a step whose failure can be transient (the network, a program's first start under load): runs function
+# STEP with the arguments up to twice, each try's output in a log of its own, $logs/NAME.log then
+# $logs/NAME.try2.log, both kept. STEP judges by what the program left, not only by its status, and clears
+# what a failed try left before it starts. It runs without `set -e`: its last command's status is its
+# verdict. `try_log` names the current try's log.
+twice() {
+  local name=$1 step=$2 try
+  shift 2
+  mkdir -p "$logs"
+  for try in 1 2; do
+    try_log="$logs/$name.log"
+    ((try == 1)) || try_log="$logs/$name.try$try.log"
+    if "$step" "$@" >"$try_log" 2>&1; then
+      ((try == 1)) || say "$name passed at the second try; the first try's log: $logs/$name.log"
+      return 0
+    fi
+    say "$name failed at try $try; its log: $try_log"
+  done
+  tail -n 40 "$try_log" >&2
+  fail "$name failed twice; the logs: $logs/$name.log and $try_log"
+}
+
+# The value of setting NAME in build folder BUILD's CMakeCache.txt (empty when it is not set there).
+cmake_cached() {
+  [ -f "$1/CMakeCache.txt" ] || fail "$1 is no configured build folder (no CMakeCache.txt)"
+  sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"
+}
+
+# The one file in FOLDER whose name matches PATTERN: a build's output, found by its pattern since the name
+# holds the version.
+build_output() {
+  local matches=("$1"/$2)
+  [ -e "${matches[0]}" ] || fail "no $2 in $1; build it first"
+  [ ${#matches[@]} -eq 1 ] || fail "more than one $2 in $1: ${matches[*]}"
+  echo "${matches[0]}"
+}
+
+# The option the building scripts share: --test also tests what they build. Sets run_tests to 0 or 1.
+parse_test_option() {
+  run_tests=0
+  case "${1:-}" in
+    "") ;;
+    --test) run_tests=1 ;;
+    *)
+      echo "usage: $0 [--test]" >&2
+      exit 2
+      ;;
+  esac
+}
