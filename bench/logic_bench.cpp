@@ -1,4 +1,5 @@
-// CPU time of one game frame's logic and engine update with twenty cards animating, no rendering.
+// CPU time of one game frame's logic and engine update with twenty cards animating, no rendering, by the
+// animation steps the frame runs.
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
@@ -24,11 +25,12 @@ void BM_GameFrameWithTwentyCardsTurning(benchmark::State& state) {
       if (g.cards[i].turnState != TurnState::Turning) g.cards[i].turnState = TurnState::Turning;
     }
     runFrame(g);
-    backend.ticks +=
-        5 * test_input::HeadlessBackend::kTicksPerStep;  // with the swap's own step, a frame at 60 Hz
+    // The swap moves the clock one step on; the rest makes up the frame's share.
+    backend.ticks += (state.range(0) - 1) * test_input::HeadlessBackend::kTicksPerStep;
   }
 }
-BENCHMARK(BM_GameFrameWithTwentyCardsTurning);
+// Animation steps a frame: one at 360 Hz, six at 60 Hz.
+BENCHMARK(BM_GameFrameWithTwentyCardsTurning)->Arg(1)->Arg(6);
 
 }  // namespace
 
