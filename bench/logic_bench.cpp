@@ -1,15 +1,16 @@
-// CPU time of one game frame's logic and engine update with twenty cards animating, no rendering.
+// CPU time of one game frame's logic and engine update with twenty cards animating, no rendering, by the
+// animation steps the frame runs.
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
-#include "platform/headless_backend.h"
 #include "shell/frame_loop.h"
 #include "shell/screen_changes.h"
+#include "test_input/headless_backend.h"
 
 namespace {
 
 void BM_GameFrameWithTwentyCardsTurning(benchmark::State& state) {
-  platform::HeadlessBackend backend;
+  test_input::HeadlessBackend backend;
   platform::Platform services(backend);
   engine::EngineConfig config;
   config.strict = true;
@@ -24,10 +25,12 @@ void BM_GameFrameWithTwentyCardsTurning(benchmark::State& state) {
       if (g.cards[i].turnState != TurnState::Turning) g.cards[i].turnState = TurnState::Turning;
     }
     runFrame(g);
-    backend.now += 0.004;
+    // The swap moves the clock one step on; the rest makes up the frame's share.
+    backend.ticks += (state.range(0) - 1) * test_input::HeadlessBackend::kTicksPerStep;
   }
 }
-BENCHMARK(BM_GameFrameWithTwentyCardsTurning);
+// Animation steps a frame: one at 360 Hz, six at 60 Hz.
+BENCHMARK(BM_GameFrameWithTwentyCardsTurning)->Arg(1)->Arg(6);
 
 }  // namespace
 

@@ -41,7 +41,14 @@ logged configure-tests cmake --preset arm64-test
 logged build-tests nice -n 5 cmake --build --preset arm64-test -j"$jobs"
 say "built the arm64 tests in $((SECONDS - t)) s"
 t=$SECONDS
-say "headless tests under $(cmake_cached build/arm64-test CMAKE_CROSSCOMPILING_EMULATOR)"
+IFS=';' read -ra emulator <<<"$(cmake_cached build/arm64-test CMAKE_CROSSCOMPILING_EMULATOR)"
+# The emulator's first start, on one test program: judged by the tests it lists, and tried twice, since a
+# first start under load can fail by chance.
+emulator_lists_tests() {
+  "${emulator[@]}" build/arm64-test/tests/geometry_tests --gtest_list_tests </dev/null && grep -q '^  [A-Za-z]' "$try_log"
+}
+twice emulator-start emulator_lists_tests
+say "headless tests under ${emulator[*]}"
 ctest --preset arm64-test -j"$jobs"
 say "headless tests took $((SECONDS - t)) s"
 

@@ -1,48 +1,171 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the layering of the includes and the formatting, builds everything,
-# runs clang-tidy over the game's sources and runs every test: once plain (real-window tests included), once
-# more under AddressSanitizer and UndefinedBehaviorSanitizer; fuzzes picture decoding briefly; then builds
-# the Debian package as scripts/package.sh does and checks it, installed and removed again, and that a second
-# build of it gives the same bytes; then builds the arm64 package and tests it under qemu-aarch64-static
-# (scripts/arm64.sh --test) unless CIMERPAR_SKIP_ARM64=1; then builds the Windows installer and zip and tests
-# them under Wine (scripts/windows.sh --test), and that a second build of them gives the same bytes, unless
-# CIMERPAR_SKIP_WINDOWS=1. Each purpose has a build folder of its own (CMakePresets.json).
+# The test command: runs the named lanes, or every lane in the order below, each timed, and ends with a table
+# of the lanes' times that names the lane that failed. A lane run alone builds what it needs.
+#
+#   scripts/test.sh [LANE...]
+#
+#   fast      the checks of the installed packages, the build's dependencies, the include layering and the
+#             formatting; the test build, warnings as errors; clang-tidy over src/; the unit and headless
+#             game tests
+#   window    the real-window tests of the test build, under Xvfb
+#   sanitize  the tests but the real-window ones under AddressSanitizer and UndefinedBehaviorSanitizer, and
+#             a short fuzzing run of the picture decoder
+#   package   the Debian package, its checks (scripts/check-package.sh) and a second build of it that must
+#             give the same bytes
+#   arm64     the arm64 package and its tests under qemu (scripts/arm64.sh --test) and its second build
+#   windows   the Windows installer and zip, their tests under Wine (scripts/windows.sh --test) and their
+#             second build
+#
+# CIMERPAR_SKIP_<LANE>=1 leaves a lane out (CIMERPAR_SKIP_ARM64=1, CIMERPAR_SKIP_WINDOWS=1). Each purpose has
+# a build folder of its own (CMakePresets.json).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
-sections=(build test package)
-# The arm64 section adds the arm64 architecture to dpkg: only this command (and scripts/arm64.sh) installs it.
-[ "${CIMERPAR_SKIP_ARM64:-0}" = 1 ] || sections+=(arm64)
-[ "${CIMERPAR_SKIP_WINDOWS:-0}" = 1 ] || sections+=(windows)
-"$root/scripts/install-deps.sh" "${sections[@]}"
-"$root/scripts/check-includes.sh"
-"$root/scripts/check-format.sh"
-"$root/scripts/check-build-deps.sh"
+label="test"
+. "$root/scripts/lib.sh"
 cd "$root"
 
-# Warnings are errors here, and the game the real-window tests run ends at its first OpenGL error; builds for
-# players carry neither.
-cmake --preset test >/dev/null
-cmake --build --preset test -j"$jobs"
-"$root/scripts/check-tidy.sh" "$root/build/test"
-ctest --preset test -j"$jobs"
+# Every lane, in order, with the sections of scripts/debian-packages.txt it needs. A lane is a function
+# lane_NAME, run under `set -e` in a shell of its own.
+lanes=(fast window sanitize package arm64 windows)
+declare -A sections=(
+  [fast]="build test" [window]="build test" [sanitize]="build test" [package]="build test package"
+  [arm64]="build test package arm64" [windows]="build test windows"
+)
 
-cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize -j"$jobs"
-ctest --preset sanitize -j"$jobs"
+# Warnings are errors in the test build, and the game the real-window tests run ends at its first OpenGL
+# error; builds for players carry neither.
+test_build() {
+  cmake --preset test >/dev/null
+  cmake --build --preset test -j"$jobs" "$@"
+}
 
-"$root/fuzz/build-and-run.sh" -max_total_time=30
+lane_fast() {
+  for test in tests/scripts/*_test.sh; do "$test" >/dev/null; done
+  scripts/check-build-deps.sh
+  scripts/check-format.sh
+  # The layering's rules come with the configured build.
+  cmake --preset test >/dev/null
+  scripts/check-includes.sh "$root/build/test"
+  test_build
+  scripts/check-tidy.sh "$root/build/test"
+  ctest --preset test -j"$jobs" --label-exclude real-window
+}
 
-"$root/scripts/package.sh"
-"$root/scripts/check-package.sh" "$root/build/package" "$root/build/test"
-"$root/scripts/check-reproducible.sh" deb
+lane_window() {
+  test_build --target window_tests
+  ctest --preset test --label-regex real-window
+}
 
-if [ "${CIMERPAR_SKIP_ARM64:-0}" != 1 ]; then
-  "$root/scripts/arm64.sh" --test
-fi
+lane_sanitize() {
+  cmake --preset sanitize >/dev/null
+  cmake --build --preset sanitize -j"$jobs"
+  ctest --preset sanitize -j"$jobs"
+  fuzz/build-and-run.sh -max_total_time=30
+}
 
-if [ "${CIMERPAR_SKIP_WINDOWS:-0}" != 1 ]; then
-  "$root/scripts/windows.sh" --test
-  "$root/scripts/check-reproducible.sh" windows
-fi
+lane_package() {
+  scripts/package.sh
+  scripts/check-package.sh "$root/build/package" "$root/build/test"
+  scripts/check-reproducible.sh deb
+}
+
+lane_arm64() {
+  scripts/arm64.sh --test
+}
+
+lane_windows() {
+  scripts/windows.sh --test
+  scripts/check-reproducible.sh windows
+}
+
+chosen=()
+for lane in "${@:-${lanes[@]}}"; do
+  [ -n "${sections[$lane]+set}" ] || {
+    echo "usage: $0 [LANE...]; the lanes: ${lanes[*]}" >&2
+    exit 2
+  }
+  skip="CIMERPAR_SKIP_${lane^^}"
+  if [ "${!skip:-0}" = 1 ]; then
+    say "$lane: left out ($skip=1)"
+  else
+    chosen+=("$lane")
+  fi
+done
+
+# The packages of every chosen lane at once: one apt-get for the whole run. The arm64 section adds the arm64
+# architecture to dpkg: only this command and scripts/arm64.sh install it.
+needed=()
+for lane in "${chosen[@]}"; do
+  for section in ${sections[$lane]}; do
+    [[ " ${needed[*]} " == *" $section "* ]] || needed+=("$section")
+  done
+done
+[ ${#needed[@]} -eq 0 ] || scripts/install-deps.sh "${needed[@]}"
+
+# Builds a lane needs that take long on one core: started in the background, at the lowest priority, once
+# the packages are in, so that they use the core the lanes before leave idle. The lane waits for its build,
+# then runs as it would alone (a failed early build is built again there, with its logs). The library cache's
+# locks keep an early build and the lane's own apart.
+declare -A early=([windows]=scripts/windows-libraries.sh)
+declare -A early_pid
+mkdir -p build/test-logs
+for lane in "${chosen[@]}"; do
+  if [ -n "${early[$lane]:-}" ]; then
+    # A session of its own: stopped whole, should the command end before the lane.
+    setsid nice -n 19 "${early[$lane]}" >"build/test-logs/early-$lane.log" 2>&1 &
+    early_pid[$lane]=$!
+    say "$lane: ${early[$lane]} started early, in the background (build/test-logs/early-$lane.log)"
+  fi
+done
+
+trap 'for pid in "${early_pid[@]}"; do kill -- "-$pid" 2>/dev/null || true; done' EXIT
+
+# The CPU seconds of the finished processes this shell started, all told.
+cpu_seconds() {
+  times >build/test-logs/times
+  sed -n '2s/\([0-9]*\)m\([0-9.]*\)s \([0-9]*\)m\([0-9.]*\)s/\1 \2 \3 \4/p' build/test-logs/times |
+    awk '{ printf "%d", $1 * 60 + $2 + $3 * 60 + $4 }'
+}
+
+times=() cpu=()
+failed=""
+for lane in "${chosen[@]}"; do
+  if [ -n "${early_pid[$lane]:-}" ]; then
+    wait "${early_pid[$lane]}" || say "$lane: the early build failed (build/test-logs/early-$lane.log); the lane builds it again"
+  fi
+  say "lane $lane"
+  t=$SECONDS c=$(cpu_seconds)
+  set +e
+  (
+    set -e
+    "lane_$lane"
+  )
+  status=$?
+  set -e
+  times+=("$((SECONDS - t))") cpu+=("$(($(cpu_seconds) - c))")
+  if [ "$status" -ne 0 ]; then
+    failed=$lane
+    break
+  fi
+  say "lane $lane passed in $((SECONDS - t)) s"
+done
+
+# The table. Its CPU column is the lane's processes' time on all cores (but its early build's): below twice
+# the lane's time on these 2 cores, a core was idle or taken by others.
+minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
+echo
+printf '%-10s %8s %8s  %s\n' lane time CPU result
+for i in "${!chosen[@]}"; do
+  lane=${chosen[$i]}
+  if [ "$i" -lt ${#times[@]} ]; then
+    result=passed
+    [ "$lane" != "$failed" ] || result=FAILED
+    printf '%-10s %8s %8s  %s\n' "$lane" "$(minutes "${times[$i]}")" "$(minutes "${cpu[$i]}")" "$result"
+  else
+    printf '%-10s %8s %8s  %s\n' "$lane" - - "not run"
+  fi
+done
+printf '%-10s %8s\n' total "$(minutes $SECONDS)"
+[ -z "$failed" ] || fail "the $failed lane failed"
 echo "All tests passed."

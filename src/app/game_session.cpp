@@ -34,6 +34,15 @@ class ScreenFailure : public std::runtime_error {
   int status_;
 };
 
+#ifdef CIMERPAR_TEST_HOOKS
+// The tests' stand-in for a driver whose compiler refuses the game's shaders on one path
+// (CIMERPAR_TEST_SPOIL_SHADERS names it).
+void spoilShadersForTests(platform::GlPath path, engine::ShaderSources& shaders) {
+  const char* spoiled = std::getenv("CIMERPAR_TEST_SPOIL_SHADERS");
+  if (spoiled != nullptr && platform::glPathName(path) == spoiled) shaders.fragment += "#error spoiled by the tests\n";
+}
+#endif
+
 }  // namespace
 
 GameSession::GameSession(const std::string& title) {
@@ -42,9 +51,19 @@ GameSession::GameSession(const std::string& title) {
     std::fprintf(stderr, "cimerpar: %s\n", warning.c_str());
   forced_ = settings.choice.forced.has_value();
   namePath_ = settings.namePath;
+  // A context is taken only if the game's shaders build on it; a driver whose compiler refuses them sends
+  // the chain on to the next path. Its facts are read here once, and the renderer gets them.
   settings.choice.accept = [this](const platform::GlRequest& request) {
+    const engine::GlTarget target = glTargetOf(request.path, forced_);
     const engine::GlContextFacts facts = engine::readGlContextFacts();
-    std::string shortfall = engine::glShortfall(facts, glTargetOf(request.path, forced_));
+    std::string shortfall = engine::glShortfall(facts, target);
+    if (shortfall.empty()) {
+      engine::ShaderSources shaders = engine::gameShaders(engine::glFeaturesFor(facts, target).dialect);
+#ifdef CIMERPAR_TEST_HOOKS
+      spoilShadersForTests(request.path, shaders);
+#endif
+      shortfall = engine::glProgramShortfall(shaders);
+    }
     if (shortfall.empty()) {
       opened_ = request;
       facts_ = facts;
