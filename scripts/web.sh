@@ -28,6 +28,7 @@ case "${1:-}" in
 esac
 
 "$root/scripts/install-deps.sh" web
+((run_tests == 0)) || "$root/scripts/install-deps.sh" build test
 "$root/scripts/web-libraries.sh"
 mkdir -p "$logs"
 cd "$root"
@@ -42,11 +43,21 @@ fi
 say "built the site in $((SECONDS - t)) s: $build/site"
 
 if ((serve)); then
-  exec python3 "$root/web/serve.py" "$build/site" --port "${CIMERPAR_WEB_PORT:-8080}"
+  # Debian's python, whatever another python first on the path.
+  exec /usr/bin/python3 "$root/web/serve.py" "$build/site" --port "${CIMERPAR_WEB_PORT:-8080}"
 fi
 ((run_tests)) || exit 0
 
+# The browser's main menu is compared with the desktop game's: the test build's, with its OpenGL checks.
 t=$SECONDS
-say "unit tests under node, then the game in headless Chromium"
-ctest --preset web -j"$jobs"
-say "the web tests took $((SECONDS - t)) s"
+logged configure-desktop-game cmake --preset test
+logged build-desktop-game nice -n 5 cmake --build --preset test -j"$jobs" --target cimerpar
+say "built the desktop game in $((SECONDS - t)) s"
+
+t=$SECONDS
+say "unit and headless game tests under node"
+ctest --preset web -j"$jobs" --label-exclude browser
+say "they took $((SECONDS - t)) s; now the game in headless Chromium"
+t=$SECONDS
+ctest --preset web -j"$jobs" --label-regex browser
+say "the browser tests took $((SECONDS - t)) s"
