@@ -77,7 +77,8 @@ double busiestGameFps(const GraphicsPath& path) {
   auto backend = benchBackend(path, taken);
   platform::Platform services(*backend);
   engine::Engine engine({picture::decodeFromFile, test_support::assetsFolder(),
-                         [&taken] { return taken.makeRenderer(); }, [&services] { return services.pictureFit(); }});
+                         [&taken] { return taken.makeRenderer(); },
+                         [&services] { return services.pictureFit(); }});
   Game g(engine, services);
   startUp(g);
   startGame(g);
@@ -132,7 +133,8 @@ int main(int argc, char** argv) {
   // The default path against every path of the platform's table, forced so its own code runs whatever the
   // driver lists; in interleaved rounds, since a shared machine's speed drifts.
   std::vector<GraphicsPath> paths{kDefaultPath};
-  for (const platform::GlPathEntry& entry : platform::glPaths()) paths.push_back({std::string(entry.title), entry.path});
+  for (const platform::GlPathEntry& entry : platform::glPaths())
+    paths.push_back({std::string(entry.title), entry.path});
   std::vector<std::vector<double>> rates(paths.size());
   for (int round = 0; round < 3; ++round) {
     for (std::size_t p = 0; p < paths.size(); ++p) rates[p].push_back(busiestGameFps(paths[p]));

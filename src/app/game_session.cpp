@@ -39,7 +39,8 @@ class ScreenFailure : public std::runtime_error {
 // (CIMERPAR_TEST_SPOIL_SHADERS names it).
 void spoilShadersForTests(platform::GlPath path, engine::ShaderSources& shaders) {
   const char* spoiled = std::getenv("CIMERPAR_TEST_SPOIL_SHADERS");
-  if (spoiled != nullptr && platform::glPathName(path) == spoiled) shaders.fragment += "#error spoiled by the tests\n";
+  if (spoiled != nullptr && platform::glPathName(path) == spoiled)
+    shaders.fragment += "#error spoiled by the tests\n";
 }
 #endif
 
@@ -90,8 +91,8 @@ std::unique_ptr<engine::Renderer> GameSession::makeRenderer() {
   const int status = platform_->screenStatus();
   if (status != platform::kScreenOpen || !facts_) {
     const std::string detail = backend_->openFailure();
-    throw ScreenFailure(status,
-                        std::string(platform::screenFailureText(status)) + (detail.empty() ? "" : ": " + detail));
+    throw ScreenFailure(
+        status, std::string(platform::screenFailureText(status)) + (detail.empty() ? "" : ": " + detail));
   }
   auto renderer = engine::makeGlRenderer(glTargetOf(opened_.path, forced_), *facts_);
   if (namePath_) {

@@ -42,8 +42,8 @@ class GameSession {
 // How a run ended: its status, and the line that says why where it did not end as the player asked.
 struct RunEnd {
   int status = 0;
-  std::string line;        // empty for an ordinary end
-  bool onDisplay = true;   // false where there is no display to show the line on
+  std::string line;       // empty for an ordinary end
+  bool onDisplay = true;  // false where there is no display to show the line on
 };
 // What ended the run, from the exception that carried it out of the game.
 RunEnd runEndOf(const std::exception_ptr& error);

@@ -5,9 +5,8 @@
 #include <cctype>
 #include <string>
 
-#include "engine_gl/gl_api.h"
-
 #include "engine/mipmaps.h"
+#include "engine_gl/gl_api.h"
 
 namespace engine {
 

@@ -31,7 +31,8 @@ struct GlVersion {
   int minor = 0;
 };
 
-// One path of this platform's table: what the window, the graphics settings and the frame benchmark know of it.
+// One path of this platform's table: what the window, the graphics settings and the frame benchmark know
+// of it.
 struct GlPathEntry {
   GlPath path;
   std::string_view name;  // for CIMERPAR_GL (the page's ?gl= in a browser) and the path line
