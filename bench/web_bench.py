@@ -34,6 +34,29 @@ window.Module = {
 '''
 
 
+# The floor the frame step is measured against: a page whose canvas fills it, cleared each animation frame
+# and read back the same way, on the same browser.
+FLOOR_PAGE = '''<!doctype html><html><body style="margin:0;overflow:hidden">
+<canvas id="canvas" style="display:block;width:100vw;height:100vh"></canvas><script src="floor.js"></script>
+</body></html>'''
+FLOOR_SCRIPT = '''const canvas = document.getElementById('canvas');
+canvas.width = innerWidth * devicePixelRatio;
+canvas.height = innerHeight * devicePixelRatio;
+const gl = canvas.getContext(location.search.includes('webgl1') ? 'webgl' : 'webgl2',
+                             {antialias: false, depth: true});
+window.cimerparSteps = [];
+function frame() {
+  const start = performance.now();
+  gl.clearColor(0, 0, 0, 1);
+  gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+  gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+  window.cimerparSteps.push(performance.now() - start);
+  requestAnimationFrame(frame);
+}
+requestAnimationFrame(frame);
+'''
+
+
 def sizes(site):
     print('sizes (bytes)              raw        gzip -9')
     total_raw = total_packed = 0
@@ -79,8 +102,26 @@ def start_up(url, rounds):
         print(f'  {name:26} {statistics.median(values):7.0f} ms ({min(values):.0f}-{max(values):.0f})')
 
 
-def frame_steps(url, flags, label):
-    page = web_test.Page(url, tempfile.mkdtemp(prefix='cimerpar-web-bench-'), flags=flags)
+def floor_steps(flags, label, size=web_test.PICTURE):
+    folder = tempfile.mkdtemp(prefix='cimerpar-web-floor-')
+    with open(os.path.join(folder, 'index.html'), 'w') as out:
+        out.write(FLOOR_PAGE)
+    with open(os.path.join(folder, 'floor.js'), 'w') as out:
+        out.write(FLOOR_SCRIPT)
+    server = serve.start(folder)
+    page = web_test.Page(f'http://127.0.0.1:{server.server_port}/', tempfile.mkdtemp(prefix='cimerpar-web-bench-'),
+                         flags=flags, size=size, query='?webgl1' if flags else '')
+    page.frames(30)
+    page.script('window.cimerparSteps = []')
+    page.frames(300)
+    steps = page.script('return window.cimerparSteps')
+    page.close()
+    server.shutdown()
+    print(f'frame step, {label}, {size[0]}x{size[1]}: a bare clear (the floor) median {statistics.median(steps):.2f} ms')
+
+
+def frame_steps(url, flags, label, size=web_test.PICTURE):
+    page = web_test.Page(url, tempfile.mkdtemp(prefix='cimerpar-web-bench-'), flags=flags, size=size)
     page.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': FRAME_TIMER})
     page.driver.get(url)
     page.first_frame()
@@ -103,7 +144,7 @@ def frame_steps(url, flags, label):
         steps += page.script('return window.cimerparSteps')
         time.sleep(2)
     page.close()
-    print(f'frame step, {label}: main menu median {menu[0]:.2f} ms (max {menu[1]:.1f}, {menu[2]} steps); '
+    print(f'frame step, {label}, {size[0]}x{size[1]}: main menu median {menu[0]:.2f} ms (max {menu[1]:.1f}, {menu[2]} steps); '
           f'board with two cards turning median {statistics.median(steps):.2f} ms (max {max(steps):.1f}, '
           f'{len(steps)} steps)')
 
@@ -117,8 +158,12 @@ def main():
     server = serve.start(args.site)
     url = f'http://127.0.0.1:{server.server_port}/'
     start_up(url, args.rounds)
+    floor_steps([], 'WebGL 2')
     frame_steps(url, [], 'WebGL 2')
     frame_steps(url, ['--disable-webgl2'], 'WebGL 1')
+    # A page of a quarter of the pixels: how much of the step is filling them.
+    floor_steps([], 'WebGL 2', (512, 384))
+    frame_steps(url, [], 'WebGL 2', (512, 384))
     server.shutdown()
 
 

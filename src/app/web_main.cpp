@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "game_session.h"
-#include "platform_sdl/fatal_message.h"
 #include "shell/frame_loop.h"
 
-// The page's side (web/page_library.js): shows the end, or the failure line, with a button to start again.
+// The page's side (web/page_library.js): shows the end, or the failure line (in the console too), with a
+// button to start again.
 extern "C" void cimerpar_page_ended(int status, const char* line);
 
 namespace {
@@ -22,7 +22,6 @@ void endRun(const RunEnd& end) {
   if (looping) emscripten_cancel_main_loop();
   looping = false;
   session.reset();
-  if (!end.line.empty()) platform::showFatalMessage(end.line, false);  // the console's error line
   cimerpar_page_ended(end.status, end.line.c_str());
 }
 
