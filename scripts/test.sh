@@ -66,6 +66,8 @@ lane_sanitize() {
 
 lane_package() {
   scripts/package.sh
+  # The package's game is started by the test build's window tests.
+  test_build --target window_tests
   scripts/check-package.sh "$root/build/package" "$root/build/test"
   scripts/check-reproducible.sh deb
 }
