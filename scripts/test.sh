@@ -131,9 +131,16 @@ early_builds "${chosen[@]}" &
 early_pid=$!
 set +m
 trap 'kill -- "-$early_pid" 2>/dev/null || true' EXIT
+# Waiting, the lane has the early builds run at its own priority where it may (as root); then they return to
+# the lowest.
 wait_for_early_build() {
   [ -n "${early[$1]:-}" ] || return 0
-  while [ ! -f "build/test-logs/early-$1.status" ] && kill -0 "$early_pid" 2>/dev/null; do sleep 2; done
+  if [ ! -f "build/test-logs/early-$1.status" ]; then
+    say "$1: waiting for its early build"
+    renice -n 0 -g "$early_pid" >/dev/null 2>&1 || true
+    while [ ! -f "build/test-logs/early-$1.status" ] && kill -0 "$early_pid" 2>/dev/null; do sleep 2; done
+    renice -n 19 -g "$early_pid" >/dev/null 2>&1 || true
+  fi
   [ "$(cat "build/test-logs/early-$1.status" 2>/dev/null)" = 0 ] ||
     say "$1: its early build failed (build/test-logs/early-$1.log); the lane builds it again"
 }

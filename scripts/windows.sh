@@ -60,6 +60,7 @@ make_prefix() {
   rm -rf "$1"
   WINEPREFIX="$1" WINEDEBUG=err+all,fixme-all env -u DISPLAY wineboot -i </dev/null || status=$?
   WINEPREFIX="$1" wineserver -w || true
+  # Above 128, a signal ended it: main() itself returns 0 on every path that ends there.
   echo "wineboot -i ended with status $status"
   prefix_usable "$1"
 }
