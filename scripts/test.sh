@@ -119,7 +119,7 @@ declare -A early=(
   [package]="scripts/check-reproducible.sh deb"
   [arm64]="scripts/check-reproducible.sh arm64"
   [windows]="scripts/check-reproducible.sh windows"
-  [web]="scripts/web.sh"
+  [web]="scripts/web.sh --build-tests"
 )
 mkdir -p build/test-logs
 rm -f build/test-logs/early-*
