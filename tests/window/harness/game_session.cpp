@@ -64,6 +64,7 @@ GameLaunch emulatedLaunch(const std::string& program, const std::string& emulato
   }
   // The main menu's first frame took 3.4 to 6 s under qemu on 2 cores, cards turn at a few frames a second.
   launch.waitFactor = 5;
+  launch.countFrames = false;
   return launch;
 }
 
@@ -82,18 +83,15 @@ GameSession::GameSession(std::unique_ptr<Desktop> desktop, const GameLaunch& lau
   fs::create_directories(shotFolder_);
   std::vector<std::string> argv = launch.wrapper;
   argv.push_back(launch.program);
-  // The game's own frames tell when it has taken in the focus; a launch may count them itself.
   std::vector<std::string> counting;
-  if (launch.wrapper.empty() || launch.wrapper.front() == "/usr/bin/nice") {
-    counting = {"LD_PRELOAD=" CIMERPAR_FRAME_COUNTER, "CIMERPAR_FRAME_COUNT_FILE=" + shotFolder_ + "/frames"};
+  if (launch.countFrames) {
+    frameCountFile_ = shotFolder_ + "/frames";
+    counting = {"LD_PRELOAD=" CIMERPAR_SWAP_PROBE, "CIMERPAR_FRAME_COUNT_FILE=" + frameCountFile_};
+    // An earlier session's count would read as frames of this game.
+    fs::remove(frameCountFile_);
   }
   const std::vector<std::string> env =
       merged(merged(desktop_->gameEnv(), merged({"LIBGL_ALWAYS_SOFTWARE=1"}, counting)), launch.extraEnv);
-  for (const std::string& entry : env) {
-    if (entry.starts_with("CIMERPAR_FRAME_COUNT_FILE=")) frameCountFile_ = entry.substr(entry.find('=') + 1);
-  }
-  // An earlier session's count would read as frames of this game.
-  if (!frameCountFile_.empty()) fs::remove(frameCountFile_);
   // By default an empty working folder: the game must find its pictures beside the program, not here.
   game_ =
       startChild({.argv = argv,
@@ -188,11 +186,9 @@ std::optional<long long> GameSession::framesShown() const {
   return count->frames;
 }
 
-std::optional<GameSession::FrameCount> GameSession::frameCount() const {
-  std::ifstream in(frameCountFile_);
-  FrameCount count;
-  if (!(in >> count.frames >> count.nanoseconds)) return std::nullopt;
-  return count;
+std::optional<FrameCount> GameSession::frameCount() const {
+  if (frameCountFile_.empty()) return std::nullopt;
+  return readFrameCount(frameCountFile_);
 }
 
 std::optional<Box> GameSession::fit() {
