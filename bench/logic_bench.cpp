@@ -2,14 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
-#include "platform/headless_backend.h"
 #include "shell/frame_loop.h"
 #include "shell/screen_changes.h"
+#include "test_input/headless_backend.h"
 
 namespace {
 
 void BM_GameFrameWithTwentyCardsTurning(benchmark::State& state) {
-  platform::HeadlessBackend backend;
+  test_input::HeadlessBackend backend;
   platform::Platform services(backend);
   engine::EngineConfig config;
   config.strict = true;
@@ -24,7 +24,8 @@ void BM_GameFrameWithTwentyCardsTurning(benchmark::State& state) {
       if (g.cards[i].turnState != TurnState::Turning) g.cards[i].turnState = TurnState::Turning;
     }
     runFrame(g);
-    backend.now += 0.004;
+    backend.ticks +=
+        5 * test_input::HeadlessBackend::kTicksPerStep;  // with the swap's own step, a frame at 60 Hz
   }
 }
 BENCHMARK(BM_GameFrameWithTwentyCardsTurning);

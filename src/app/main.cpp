@@ -43,6 +43,16 @@ class ScreenFailure : public std::runtime_error {
   int status_;
 };
 
+#ifdef CIMERPAR_TEST_HOOKS
+// The tests' stand-in for a driver whose compiler refuses the game's shaders on one path
+// (CIMERPAR_TEST_SPOIL_SHADERS names it).
+void spoilShadersForTests(platform::GlPath path, engine::ShaderSources& shaders) {
+  const char* spoiled = std::getenv("CIMERPAR_TEST_SPOIL_SHADERS");
+  if (spoiled != nullptr && platform::glPathName(path) == spoiled)
+    shaders.fragment += "#error spoiled by the tests\n";
+}
+#endif
+
 int fail(const std::string& what, bool onDisplay = true) {
   platform::showFatalMessage("cimerpar: " + what, onDisplay);
   return 1;
@@ -55,9 +65,19 @@ int run(const std::string& title) {
   const bool forced = settings.choice.forced.has_value();
   const bool namePath = settings.namePath;
   platform::GlRequest opened;
+  // A context is taken only if the game's shaders build on it; a driver whose compiler refuses them
+  // sends the chain on to the next path.
   settings.choice.accept = [&opened, forced](const platform::GlRequest& request) {
-    std::string shortfall =
-        engine::glShortfall(engine::readGlContextFacts(), glTargetOf(request.path, forced));
+    const engine::GlTarget target = glTargetOf(request.path, forced);
+    const engine::GlContextFacts facts = engine::readGlContextFacts();
+    std::string shortfall = engine::glShortfall(facts, target);
+    if (shortfall.empty()) {
+      engine::ShaderSources shaders = engine::gameShaders(engine::glFeaturesFor(facts, target).dialect);
+#ifdef CIMERPAR_TEST_HOOKS
+      spoilShadersForTests(request.path, shaders);
+#endif
+      shortfall = engine::glProgramShortfall(shaders);
+    }
     if (shortfall.empty()) opened = request;
     return shortfall;
   };

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kTurnFrames = 180;
-constexpr int kExchangeAfter = 64;  // the picture changes on the 65th frame of a turn
+constexpr int kExchangeAfter = 64;  // the picture changes on the 65th step of a turn
 constexpr float kSinkStep = 0.01f;
 constexpr float kRemovalDepth = 25.0f;
 
@@ -92,8 +92,8 @@ void pickCard(Game& g, Handle picked) {
 }
 
 void updateCards(Game& g) {
-  // Kept on purpose: the count is read afresh at every visit, so after a removal the card that moves up
-  // into the gap waits until the next frame for its step.
+  // One update step. Kept on purpose: the count is read afresh at every visit, so after a removal the card
+  // that moves up into the gap waits until the next step for its own.
   for (std::size_t j = 0; j < g.cardCount; ++j) {
     const std::uint8_t position = static_cast<std::uint8_t>(j);
     switch (g.cards[j].turnState) {

@@ -54,9 +54,17 @@ void Platform::refit() {
 }
 
 void Platform::flipFrame() {
+  presentFrame();
+  gatherInput();
+}
+
+void Platform::presentFrame() {
   backend_.swapBuffers();
   // A game nobody sees must not burn the processor; the clock counts on, and messages end the wait.
   if (backend_.windowHidden()) backend_.waitForMessages(kHiddenWaitMilliseconds);
+}
+
+void Platform::gatherInput() {
   backend_.pumpEvents();
   // The keys are sampled before this frame's messages apply: after focus comes back, every key reads up
   // until the next flip samples the keyboard.

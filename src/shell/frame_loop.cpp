@@ -6,6 +6,7 @@
 #include "game_frame.h"
 #include "menu/main_menu.h"
 #include "menu/settings_screen.h"
+#include "shell/animation_clock.h"
 #include "shell/screen_changes.h"
 #include "shell/texture_catalogue.h"
 
@@ -36,12 +37,14 @@ void startUp(Game& g) {
   buildMainMenu(g);
 }
 
-void runFrame(Game& g) {
+void stepFrame(Game& g) {
   const platform::MouseReading mouse = g.platform.readMouse();
   g.mouseX = mouse.x;
   g.mouseY = mouse.y;
   g.mouseWheel = mouse.wheel;
   g.mouseButtons = mouse.buttons;
+  // Every screen takes the steps due; only the game screen runs them, so none pile up in the menus.
+  g.stepsDue = takeDueSteps(g.animation, g.platform.clockSeconds());
   // A state change made by this frame's work takes effect from the next frame.
   switch (g.screenState) {
     case ScreenState::MainMenu:
@@ -56,6 +59,10 @@ void runFrame(Game& g) {
   }
   g.engine.UpdateWorld(1.0f);
   g.engine.RenderWorld();
+}
+
+void runFrame(Game& g) {
+  stepFrame(g);
   g.platform.flipFrame();
 }
 

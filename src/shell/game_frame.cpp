@@ -25,7 +25,8 @@ void gameFrame(Game& g) {
   // Cards go on turning and sinking, and seconds go on counting, behind a question.
   if (g.cardCount > 0) {
     tickSeconds(g);
-    updateCards(g);
+    // Steps due once the last card has gone are dropped.
+    for (int step = 0; step < g.stepsDue && g.cardCount > 0; ++step) updateCards(g);
   }
   endMismatchWait(g);
   drawStatusStrip(g);

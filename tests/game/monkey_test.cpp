@@ -69,7 +69,7 @@ class Monkey {
   }
 
   void act() {
-    platform::HeadlessBackend& backend = h_.backend;
+    test_input::HeadlessBackend& backend = h_.backend;
     using Kind = platform::InputEvent::Kind;
     if (chance(4) == 0) {
       const ScreenPoint p = target();
@@ -97,7 +97,7 @@ class Monkey {
       backend.held[static_cast<std::size_t>(kKeys[k])] = keyFrames_[k] > 0;
       if (keyFrames_[k] > 0) --keyFrames_[k];
     }
-    backend.now += chance(100) == 0 ? 1.5 : 0.004;
+    backend.advanceClock(chance(100) == 0 ? 1.5 : 0.004);
   }
 
   void checkInvariants(int frame) {

@@ -48,7 +48,7 @@ class Play : public ::testing::Test {
     h.frame();
     h.releaseLeft();
   }
-  // Presses the card, then runs frames until its turn has ended (180 frames in all).
+  // Presses the card, then runs frames until its turn has ended (180 frames of one step each, in all).
   void turnCard(int position) {
     pressCard(position);
     h.frame(179);
@@ -64,6 +64,12 @@ class Play : public ::testing::Test {
       ++frames;
     }
     return frames;
+  }
+  // Whole seconds are exact in binary, unlike most step times: a test that watches a one-second rule end
+  // exactly starts it there. The jump is under a second, so the next frame runs at most its share of steps.
+  void clockToNextWholeSecond() {
+    constexpr std::int64_t second = test_input::HeadlessBackend::kTicksPerSecond;
+    h.backend.ticks = (h.backend.ticks / second + 1) * second;
   }
   const Card& card(int position) const { return h.game.cards[static_cast<std::size_t>(position)]; }
   float roll(int position) { return h.engine().EntityRoll(card(position).entity); }

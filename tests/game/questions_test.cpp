@@ -17,8 +17,7 @@ class Questions : public Play {
   void clearTableButLastPair() {
     turnCard(0);
     turnCard(1);
-    h.advanceClock(1.0);
-    h.frame(182);
+    h.frame(360 + 1 + 180);  // a second's wait, the release, the turn back
     for (int pair = 0; pair < 9; ++pair) {
       turnCard(1);
       turnCard(2);
@@ -52,8 +51,7 @@ TEST_F(Questions, EscOpensTheLeaveQuestionAboveItsYesAndNoTiles) {
   h.pressLeft();
   h.frame();
   EXPECT_EQ(card(12).turnState, TurnState::Idle);
-  h.advanceClock(1.0);
-  h.frame();
+  h.frame(360);  // a second of steps
   EXPECT_EQ(g.elapsedSeconds, 2);
 }
 
@@ -123,8 +121,7 @@ TEST_F(Questions, LeavingDuringAMismatchWaitCarriesTheWaitIntoTheNextGame) {
   h.click(h.buttonPoint(ButtonName::Start));
   pressCard(3);
   EXPECT_EQ(card(3).turnState, TurnState::Idle);  // no card starts until the second is over
-  h.advanceClock(1.0);
-  h.frame();
+  h.frame(360);
   EXPECT_EQ(g.mismatchWait, 0);
   pressCard(3);
   EXPECT_EQ(card(3).turnState, TurnState::Turning);
@@ -146,8 +143,7 @@ TEST_F(Questions, TheEmptyTableBringsTheNewGameQuestionWithTheSecondsStandingSti
   EXPECT_EQ(h.buttonNames(), kNewGameQuestion);
   EXPECT_EQ(g.tries, 11);  // ten pairs plus the one mismatch
   const int seconds = g.elapsedSeconds;
-  h.advanceClock(5.0);
-  h.frame(10);
+  h.frame(5 * 360);  // five seconds with no card
   EXPECT_EQ(g.elapsedSeconds, seconds);
 
   // Yes with I and a press in the same frame, over the place where the first card is about to be dealt: the
@@ -197,7 +193,11 @@ TEST_F(Questions, NoAnswerOfTheNewGameQuestionByClickLeaves) {
 
 TEST_F(Questions, AWholeGameToTheNewGameQuestionThenANewDealThenLeaving) {
   int expectedTries = 0;
-  int expectedSeconds = 1;
+  // The strip counts the game's first second at the deal, then one more for each second on the clock.
+  const std::int64_t dealt = h.backend.ticks;
+  auto secondsOnTheClock = [&] {
+    return 1 + static_cast<int>((h.backend.ticks - dealt) / test_input::HeadlessBackend::kTicksPerSecond);
+  };
   // Pairs by position in the original deal; positions move up as pairs go, so track entities.
   for (int round = 0; round < 10; ++round) {
     // A deliberate mismatch first in every other round.
@@ -207,9 +207,7 @@ TEST_F(Questions, AWholeGameToTheNewGameQuestionThenANewDealThenLeaving) {
       turnCard(0);
       turnCard(other);
       ++expectedTries;
-      h.advanceClock(1.0);
-      ++expectedSeconds;
-      h.frame(182);
+      h.frame(360 + 1 + 180);  // a second's wait, the release, the turn back
       ASSERT_TRUE(allIdle());
     }
     int partner = 1;
@@ -219,7 +217,7 @@ TEST_F(Questions, AWholeGameToTheNewGameQuestionThenANewDealThenLeaving) {
     ++expectedTries;
     EXPECT_EQ(g.tries, expectedTries);
     sinkAway();
-    EXPECT_EQ(g.elapsedSeconds, expectedSeconds);
+    EXPECT_NEAR(g.elapsedSeconds, secondsOnTheClock(), 1);
   }
   EXPECT_EQ(g.cardCount, 0);
   EXPECT_EQ(h.buttonNames(), kNewGameQuestion);

@@ -13,7 +13,7 @@ struct Recorder {
   std::vector<std::string> calls;
 };
 
-class RecordingBackend : public platform::HeadlessBackend {
+class RecordingBackend : public test_input::HeadlessBackend {
  public:
   explicit RecordingBackend(Recorder& r) : recorder(r) {}
   int openWindow(int w, int h, bool full, bool gl) override {
@@ -58,7 +58,7 @@ TEST(StartUp, RunsItsStepsInOrder) {
   EXPECT_LT(g.light, g.backdropSprite);
   EXPECT_LT(g.backdropSprite, g.titleSprite);
   EXPECT_LT(g.titleSprite, g.buttons[0].entity);
-  EXPECT_EQ(g.waitStart, backend.now);
+  EXPECT_EQ(g.waitStart, backend.now());
 }
 
 TEST(StartUp, LeavesTheStartValues) {

@@ -59,15 +59,26 @@ TEST_F(Strip, ImageIsPixelExactAndClipsTheThirtyThirdCharacter) {
 }
 
 TEST_F(Strip, SecondsFollowTheClockNotTheFrames) {
+  using test_input::HeadlessBackend;
   h.frame(50);
-  EXPECT_EQ(h.game.elapsedSeconds, 1);
-  h.advanceClock(0.999);
-  h.frame();
-  EXPECT_EQ(h.game.elapsedSeconds, 1);
-  h.advanceClock(0.001);
+  EXPECT_EQ(h.game.elapsedSeconds, 1);  // 50 steps are not a second
+  // A tick at a whole second, which is exact in binary, so the next one can be watched to the step.
+  const std::int64_t second =
+      (h.backend.ticks / HeadlessBackend::kTicksPerSecond + 2) * HeadlessBackend::kTicksPerSecond;
+  h.backend.ticks = second;
   h.frame();
   EXPECT_EQ(h.game.elapsedSeconds, 2);
-  EXPECT_EQ(h.game.lastTick, h.backend.now);
+  EXPECT_EQ(h.game.lastTick, static_cast<double>(second) / HeadlessBackend::kTicksPerSecond);
+  // However many frames pass, a second is the clock's.
+  h.backend.ticksPerSwap = 0;
+  h.frame(1000);
+  EXPECT_EQ(h.game.elapsedSeconds, 2);
+  h.backend.ticks = second + HeadlessBackend::kTicksPerSecond - HeadlessBackend::kTicksPerStep;
+  h.frame();
+  EXPECT_EQ(h.game.elapsedSeconds, 2);  // one step short of the second
+  h.backend.ticks = second + HeadlessBackend::kTicksPerSecond;
+  h.frame();
+  EXPECT_EQ(h.game.elapsedSeconds, 3);
 }
 
 TEST_F(Strip, LeavingRemovesTheSpriteAndTheNextGameStartsAFreshOneWithoutLeaking) {

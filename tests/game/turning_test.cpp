@@ -13,7 +13,7 @@ TEST_F(Play, OneTurnFrameByFrame) {
   const Handle back = g.currentBackTexture;
   pressCard(7);
   EXPECT_EQ(card(7).turnState, TurnState::Turning);
-  EXPECT_EQ(card(7).turnFrames, 1);  // the first step comes in the frame of the click
+  EXPECT_EQ(card(7).turnFrames, 1);  // the first step is due in the frame of the click
   EXPECT_FLOAT_EQ(roll(7), 1.0f);
   h.frame(63);
   EXPECT_EQ(card(7).turnFrames, 64);
@@ -81,18 +81,25 @@ TEST_F(Play, TheRemovalDepthFollowsTheCamera) {
 
 TEST_F(Play, AMismatchWaitsOneSecondOnTheClockThenBothTurnBackTogether) {
   turnCard(0);
-  turnCard(1);
+  pressCard(1);
+  h.frame(177);
+  clockToNextWholeSecond();
+  const double second = h.backend.now();
+  h.frame();  // the second card's last step
   EXPECT_EQ(g.tries, 1);
   EXPECT_EQ(g.mismatchWait, 1);
-  EXPECT_EQ(g.waitStart, h.backend.now);
+  EXPECT_EQ(g.waitStart, second);
   EXPECT_EQ(card(0).turnState, TurnState::Waiting);
   EXPECT_EQ(card(1).turnState, TurnState::Waiting);
+  // However many frames pass, the wait is a second on the clock.
+  h.backend.ticksPerSwap = 0;
   h.frame(1000);
-  h.advanceClock(0.999);
-  h.frame();
   EXPECT_EQ(g.mismatchWait, 1);
-  h.advanceClock(0.001);
-  h.frame();
+  h.backend.ticksPerSwap = test_input::HeadlessBackend::kTicksPerStep;
+  h.frame(359);  // their clocks run to 359 steps after the second's start
+  EXPECT_EQ(g.mismatchWait, 1);
+  EXPECT_EQ(card(0).turnState, TurnState::Waiting);
+  h.frame();  // 360 steps: exactly one second
   EXPECT_EQ(g.mismatchWait, 0);
   EXPECT_EQ(card(0).turnState, TurnState::Waiting);  // released in the next frame
   h.frame();

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/font8x8.h"
-#include "platform/headless_backend.h"
 #include "platform/platform.h"
+#include "test_input/headless_backend.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ TEST_F(ImageTest, TextInCornersAndOffEveryEdge) {
 }
 
 TEST(PlatformImages, NothingIsCreatedOrDrawnUntilTheWindowOpens) {
-  platform::HeadlessBackend backend;
+  test_input::HeadlessBackend backend;
   platform::Platform platform(backend);
   EXPECT_EQ(platform.createImage(4, 4), 0u);
   platform.drawText(1, 0, 0, "A");

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "driven_platform.h"
-#include "platform/headless_backend.h"
 #include "platform/platform.h"
+#include "test_input/headless_backend.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ TEST_F(InputTest, FocusLossClearsKeysAndButtonsUntilPressedAgain) {
 }
 
 TEST(FlipFrame, SwapsPumpsSamplesTheKeysThenAppliesTheMessages) {
-  struct Recorder : platform::HeadlessBackend {
+  struct Recorder : test_input::HeadlessBackend {
     std::vector<std::string> calls;
     void swapBuffers() override { calls.push_back("swap"); }
     void waitForMessages(int milliseconds) override {
@@ -164,7 +164,7 @@ TEST(FlipFrame, SwapsPumpsSamplesTheKeysThenAppliesTheMessages) {
   backend.hidden = true;
   backend.queued = {wheel(1)};
   const double before = platform.clockSeconds();
-  backend.now += 0.05;
+  backend.advanceClock(0.05);
   platform.flipFrame();
   EXPECT_EQ(backend.calls, (std::vector<std::string>{"swap", "wait 50", "pump", "sample", "poll"}));
   EXPECT_GT(platform.clockSeconds(), before);
@@ -220,14 +220,14 @@ TEST_F(InputTest, KeyDownIsAPureQueryInsideTheTable) {
 }
 
 TEST(InputBeforeWindow, KeysReadZeroBeforeTheScreenOpens) {
-  platform::HeadlessBackend backend;
+  test_input::HeadlessBackend backend;
   platform::Platform platform(backend);
   platform.input().keys.fill(true);
   EXPECT_FALSE(platform.keyDown(platform::kKeyEscape));
 }
 
 TEST(OpenScreen, PassesFlagsToTheBackendAndReportsItsAnswer) {
-  struct Recorder : platform::HeadlessBackend {
+  struct Recorder : test_input::HeadlessBackend {
     int answer = 0;
     int width = 0, height = 0;
     bool fullScreen = false, openGL = false;
@@ -267,7 +267,7 @@ TEST(OpenScreen, PassesFlagsToTheBackendAndReportsItsAnswer) {
 TEST(EndProgram, UnwindsWithTheStatusAndTheWindowClosesWithThePlatform) {
   static_assert(!std::is_base_of_v<std::exception, platform::ProgramEnd>,
                 "handlers of errors must not stop it");
-  struct Closing : platform::HeadlessBackend {
+  struct Closing : test_input::HeadlessBackend {
     int closed = 0;
     void closeWindow() override { ++closed; }
   };
@@ -289,9 +289,9 @@ TEST(EndProgram, UnwindsWithTheStatusAndTheWindowClosesWithThePlatform) {
 }
 
 TEST(ClockSeconds, IsTheBackendClock) {
-  platform::HeadlessBackend backend;
+  test_input::HeadlessBackend backend;
   platform::Platform platform(backend);
-  backend.now = 12345.25;
+  backend.ticks = test_input::HeadlessBackend::ticksIn(12345.25);
   EXPECT_EQ(platform.clockSeconds(), 12345.25);
 }
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "driven_platform.h"
-#include "platform/headless_backend.h"
 #include "platform/platform.h"
+#include "test_input/headless_backend.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <random>
 
-#include "platform/headless_backend.h"
 #include "platform/platform.h"
+#include "test_input/headless_backend.h"
 
 namespace {
 
@@ -43,9 +43,9 @@ TEST(RandomUnit, ScriptedSourceReplacesTheGenerator) {
 }
 
 TEST(PlatformRandom, IsSeededFromTheBackendClockAndTakesTheScriptedSource) {
-  platform::HeadlessBackend backend;
+  test_input::HeadlessBackend backend;
   platform::Platform platform(backend);
-  backend.now = 5000.125;
+  backend.ticks = test_input::HeadlessBackend::ticksIn(5000.125);
   platform.seedRandom();
   platform::Random reference;
   reference.seed(5000.125);

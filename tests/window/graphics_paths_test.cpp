@@ -156,6 +156,9 @@ class GraphicsPaths : public testing::TestWithParam<GraphicsRow> {
 
 TEST_P(GraphicsPaths, DrawTheDefaultPictureDealAndEndWithK) {
   const GraphicsRow& row = GetParam();
+#ifndef CIMERPAR_TEST_HOOKS
+  if (std::string(row.name) == "CoreShadersRefused") GTEST_SKIP() << "built without CIMERPAR_TEST_HOOKS";
+#endif
   const Reference& reference = defaultPicture();
   ASSERT_FALSE(reference.menu.empty());
   GameLaunch launch;
@@ -214,7 +217,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "OpenGL ES 2.0 ",
                     true},
         GraphicsRow{
-            "XServerWithoutGlx", {"CIMERPAR_GL=auto"}, {"-extension", "GLX"}, "gl33 through EGL", "4."}),
+            "XServerWithoutGlx", {"CIMERPAR_GL=auto"}, {"-extension", "GLX"}, "gl33 through EGL", "4."},
+        // A driver whose compiler refuses the 3.30 shaders: the chain moves on as for a refused context.
+        GraphicsRow{"CoreShadersRefused",
+                    {"CIMERPAR_GL=auto", "CIMERPAR_TEST_SPOIL_SHADERS=gl33"},
+                    {},
+                    "gl21",
+                    "4."}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace

@@ -141,4 +141,13 @@ unsigned int buildGlProgram(const ShaderSources& sources) {
   return program;
 }
 
+std::string glProgramShortfall(const ShaderSources& sources) {
+  try {
+    glDeleteProgram(buildGlProgram(sources));
+  } catch (const RendererFailure& failure) {
+    return failure.what();
+  }
+  return {};
+}
+
 }  // namespace engine

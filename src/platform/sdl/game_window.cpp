@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,6 +17,15 @@ bool startVideo(bool forceEgl) {
   // Without SDL's handlers Ctrl+C and SIGTERM end the process as usual, since quit events are ignored.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (forceEgl) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+#ifdef CIMERPAR_TEST_HOOKS
+  // The tests' stand-in for an X server that refuses the second connection: SDL then starts on another
+  // driver (CIMERPAR_TEST_EGL_RESTART_DRIVER names it).
+  if (const char* driver = std::getenv("CIMERPAR_TEST_EGL_RESTART_DRIVER"); forceEgl && driver != nullptr)
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+#endif
+  // The click that brings the window forward counts: SDL would drop it on Windows, and on X11 within
+  // 10 ms of the focus change.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 #ifdef _WIN32
   // One SDL coordinate is one pixel, and the drawable has the screen's own pixels.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
@@ -171,6 +181,15 @@ int openWithContext(GameWindow& game, const std::string& title, geometry::PixelS
         break;
       }
       game.videoStarted = true;
+      // SDL may start again on another driver, one that shows nothing: the same checks as the first start.
+      if (!showsOnADisplay() || !onX11()) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        game.failure = std::string("started again for EGL, SDL's video driver is ") +
+                       (driver != nullptr ? driver : "none") + ", not x11";
+        const char* error = SDL_GetError();
+        if (error != nullptr && *error != '\0') game.failure += std::string(" (") + error + ")";
+        return kNoDisplay;
+      }
     }
     for (const GlPath path : glPathsToTry(gl.forced)) {
       const GlRequest request{path, throughEgl};

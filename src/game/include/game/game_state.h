@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/animation_steps.h"
 #include "game/card.h"
 #include "game/menu_button.h"
 #include "game/screen_requests.h"
@@ -61,6 +62,10 @@ struct Game {
   std::uint8_t buttonCount = 0;
   std::vector<Card> cards;
   std::uint8_t cardCount = 0;
+
+  // The card animation: its clock, and the steps this frame runs.
+  AnimationSteps animation;
+  int stepsDue = 0;
 
   // The board.
   std::uint8_t firstRevealed = kNone;

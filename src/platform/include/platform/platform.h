@@ -52,9 +52,12 @@ class Platform {
   void drawText(ImageHandle image, float x, float y, std::string_view text) {
     images_.drawText(image, x, y, text);
   }
-  // Swaps, waits a little if the window is hidden, gathers the messages, samples the keys if the window has
-  // focus, then applies the messages.
+  // presentFrame, then gatherInput: the end of every frame.
   void flipFrame();
+  // Swaps, and waits a little if the window is hidden.
+  void presentFrame();
+  // Gathers the messages, samples the keys if the window has focus, then applies the messages.
+  void gatherInput();
   // Ends the run: throws ProgramEnd with the status, so no game code runs after it.
   [[noreturn]] void endProgram(int status);
 

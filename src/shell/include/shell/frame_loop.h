@@ -4,7 +4,9 @@
 #include "game/game_state.h"
 
 void startUp(Game& g);
-// One frame: mouse, the current screen's work, world update, render, present.
+// A frame's own work: mouse, the animation steps due, the current screen's work, world update, render.
+void stepFrame(Game& g);
+// One whole frame: stepFrame, then present it and gather the input the next frame reads.
 void runFrame(Game& g);
 // Start-up, frames until quitRequested, then endProgram with status 0, which unwinds to main.
 [[noreturn]] void runGame(Game& g);

@@ -21,4 +21,7 @@ ShaderSources gameShaders(ShaderDialect dialect);
 // and the first line of its log when that fails.
 unsigned int buildGlProgram(const ShaderSources& sources);
 
+// Builds them on the current context and throws the program away: why they do not build, or empty.
+std::string glProgramShortfall(const ShaderSources& sources);
+
 }  // namespace engine

@@ -12,7 +12,6 @@
 #include "game/game_state.h"
 #include "platform/platform.h"
 #include "shell/frame_loop.h"
-#include "test_game/frame_stepper.h"
 #include "test_game/null_renderer.h"
 #include "test_game/state_printing.h"
 #include "test_input/driven_window.h"
@@ -25,8 +24,8 @@ struct ScreenPoint {
 
 // Points are the drawable's pixels; in a window of the picture's size, the backend's own, they are the
 // picture's as well.
-// Input given between two frames reaches the game as a player's would: through the messages that the flip
-// ending the earlier frame gathers, so the later frame sees it.
+// Input given between two frames reaches the game as a player's would: each frame first gathers what came
+// since the last one was presented, then does its work and is presented in turn, all on the test's thread.
 class HeadlessGame : public test_input::DrivenWindow {
  public:
   // decoder may be empty: every picture is then the engine's placeholder, which the logic never notices.
@@ -37,20 +36,22 @@ class HeadlessGame : public test_input::DrivenWindow {
     queue({test_input::message(Kind::FocusGained), test_input::move(0, 0)});
   }
 
-  // Start-up and the window's first two frames: the first sees no input, and its flip brings focus and
-  // the pointer; the second's flip is the first to sample the keys. The frames then wait in that flip.
+  // Start-up and the window's first two frames: the first sees no input, and the input gathered after it
+  // brings focus and the pointer; the second's is the first to sample the keys.
   void start() {
     startUp(game);
-    backend.atPump = [this] { stepper_.hold(); };
-    stepper_.begin([this] {
-      for (;;) runFrame(game);
-    });
+    stepFrame(game);
+    platform.presentFrame();
     frame();
   }
 
   // Each frame first gathers the input given since the last one.
   void frame(int count = 1) {
-    for (int i = 0; i < count; ++i) stepper_.step();
+    for (int i = 0; i < count; ++i) {
+      platform.gatherInput();
+      stepFrame(game);
+      platform.presentFrame();
+    }
   }
 
   // Where a world point shows in the window, seen from the camera straight above the origin.
@@ -105,7 +106,8 @@ class HeadlessGame : public test_input::DrivenWindow {
   void rollWheel(int notches) {
     for (int i = 0; i < std::abs(notches); ++i) queue({test_input::wheel(notches > 0 ? 1 : -1)});
   }
-  void advanceClock(double seconds) { backend.now += seconds; }
+  // On top of the one step each frame's swap moves it.
+  void advanceClock(double seconds) { backend.advanceClock(seconds); }
 
   std::vector<ButtonName> buttonNames() const {
     std::vector<ButtonName> names;
@@ -133,8 +135,4 @@ class HeadlessGame : public test_input::DrivenWindow {
 
  public:
   Game game;
-
- private:
-  // Last, so that the frames stop before the game they run goes.
-  FrameStepper stepper_;
 };
