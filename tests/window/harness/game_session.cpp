@@ -62,7 +62,7 @@ GameLaunch emulatedLaunch(const std::string& program, const std::string& emulato
       }
     }
   }
-  // The main menu's first frame took 3.4 to 6 s under qemu on 2 cores, cards turn at a few frames a second.
+  // The main menu's first frame took 3.4 to 6 s under qemu on 2 cores, which draws a few frames a second.
   launch.waitFactor = 5;
   launch.countFrames = false;
   return launch;
@@ -151,17 +151,16 @@ testing::AssertionResult GameSession::waitForWindow() {
   if (!shown) return shown;
   window_ = *found;
   parkPointer();
-  // Nobody else hands out focus here (a compositor passes its own on to the game); the game learns of it a
-  // little later.
+  // Nobody else hands out focus here (a compositor passes its own on to the game).
   auto focused = waitFor("input focus on the game's window", Seconds(10), [&] {
     x_->focus(window_);
     return x_->hasFocus(window_);
   });
   if (!focused) return focused;
-  // SDL passes the focus on about 200 ms after the first frame that reads it, and the game shows nothing
-  // when it takes it in: a press that comes before is dropped as the focus arrives. Where the game's frames
-  // are counted, a frame drawn 250 ms after the first one since the focus came, and one more, show that it
-  // has; elsewhere a picture held still for half a second since the focus came is the sign.
+  // X hands the game the focus before any input sent from now on, and SDL passes it on as it reads it (it
+  // holds a focus back only within 400 ms of a display mode change, which the game never makes), so a press
+  // from now on counts. Two frames drawn since, where they are counted, show that the game runs and has
+  // read its messages; elsewhere (Wine, an emulator) a picture held still for half a second is the sign.
   if (frameCountFile_.empty()) {
     Image settled;
     return waitForStill("the window's picture to settle after it took the focus", settled, {}, kWholePicture,
@@ -170,13 +169,12 @@ testing::AssertionResult GameSession::waitForWindow() {
   const long long focusedAt = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                   std::chrono::steady_clock::now().time_since_epoch())
                                   .count();
-  std::optional<FrameCount> firstAfter, lateEnough;
-  return waitFor("the game to draw after it took the focus in", Seconds(60), [&] {
+  std::optional<long long> firstAfter;
+  return waitFor("the game to draw after it took the focus", Seconds(60), [&] {
     const std::optional<FrameCount> now = frameCount();
     if (!now || now->nanoseconds < focusedAt) return false;
-    if (!firstAfter) firstAfter = now;
-    if (!lateEnough && now->nanoseconds >= firstAfter->nanoseconds + 250'000'000) lateEnough = now;
-    return lateEnough && now->frames > lateEnough->frames;
+    if (!firstAfter) firstAfter = now->frames;
+    return now->frames > *firstAfter;
   });
 }
 
@@ -241,6 +239,17 @@ testing::AssertionResult GameSession::clickUntil(int x, int y, const std::string
   x_->releaseButton();
   parkPointer();
   return seen;
+}
+
+bool GameSession::click(int x, int y) {
+  if (!pointAt(x, y)) return false;
+  // As brisk as a player's click: under weston a press let go at once, as the pointer comes back into its
+  // output, never reached the game.
+  x_->pressButton();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  x_->releaseButton();
+  parkPointer();
+  return true;
 }
 
 bool GameSession::clickAndSee(int x, int y, std::chrono::milliseconds limit,

@@ -89,6 +89,8 @@ class GameSession {
   // The left button pressed at (x, y) of the picture, held until `shows` holds.
   testing::AssertionResult clickUntil(int x, int y, const std::string& what,
                                       const std::function<bool()>& shows, Seconds limit = Seconds(60));
+  // The left button pressed at (x, y) of the picture and let go 50 ms later; false when the window has gone.
+  bool click(int x, int y);
   // The same for callers that click again when nothing shows (a click can be dropped on purpose): false, and
   // no shot saved, when `limit` passes first.
   bool clickAndSee(int x, int y, std::chrono::milliseconds limit, const std::function<bool()>& shows);
