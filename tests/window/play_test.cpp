@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "harness/game_session.h"
@@ -67,6 +68,7 @@ TEST(Play, WholeGameAsAPlayer) {
   expectTries(game.shot(), 0, "after start");
 
   clearTable(player);
+  std::printf("%s\n", deal.margins().c_str());
   if (HasFatalFailure()) return;
 
   // The question opens in the frame the last card goes, which may sink on out of sight for a while.

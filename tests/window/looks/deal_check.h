@@ -20,10 +20,15 @@ class DealCheck {
   // Takes the face read on card p. Says what is wrong when it looks unlike a face already read on its
   // partner, or like one read on a card of another pair; nothing when it agrees with every face read so far.
   std::optional<std::string> misread(int p, const Signature& face);
+  // How far the reads so far keep from the line between alike and unlike: the largest distance between two
+  // reads of one pair and the smallest between reads of two pairs.
+  std::string margins() const;
 
  private:
   std::array<int, kCards> pairs_;
   std::vector<std::pair<int, Signature>> read_;
+  double farthestPartners_ = 0;
+  double nearestStrangers_ = 255;
 };
 
 }  // namespace window_test

@@ -111,7 +111,7 @@ testing::AssertionResult Player::turnSecond(int first, int second, const Signatu
     seen = game_.shot(region);
     const bool secondStill = secondWatch.feed(seen, game_.framesShown());
     const std::optional<double> top = sunkTop(seen, first, firstFace);
-    // The best match of a card at rest is its resting place; ten frames down is clearly sinking.
+    // The best match of a card at rest is its resting place; ten steps down is clearly sinking.
     if (top && *top <= kCardTop - 0.1) {
       sunk = top;
       return true;

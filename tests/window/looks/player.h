@@ -15,8 +15,8 @@
 
 namespace window_test {
 
-// A turn takes 180 frames; a pair sinks for about 1900 frames; both far shorter than this even on a busy
-// machine.
+// A turn takes half a second and a pair sinks for about five, on the game's clock; a frame runs at most a
+// quarter of a second of steps, so a game drawing a few frames a second falls behind, but not this far.
 inline constexpr Seconds kStep(60);
 inline constexpr Seconds kSinking(120);
 
