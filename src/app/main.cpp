@@ -1,9 +1,11 @@
 // The program: the SDL window and OpenGL engine wired under the game, which runs until K or exit.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <new>
+#include <random>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -83,6 +85,18 @@ int run(const std::string& title) {
   // platform, which closes the context and then the window.
   auto backend = platform::makeSdlBackend(title, decodeWindowIcon(), std::move(settings.choice));
   platform::Platform platformServices(*backend);
+#ifdef CIMERPAR_TEST_HOOKS
+  // The tests' way to know the deal: the draws come from their seed instead of the clock.
+  if (const char* seed = std::getenv("CIMERPAR_TEST_SEED"); seed != nullptr) {
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(seed, &end, 10);
+    if (*seed == '\0' || *end != '\0' || value > UINT32_MAX)
+      throw std::runtime_error(std::string("CIMERPAR_TEST_SEED is not a 32-bit number: ") + seed);
+    platformServices.setRandomSource([generator = std::mt19937(static_cast<std::uint32_t>(value))]() mutable {
+      return static_cast<double>(generator()) / 4294967296.0;
+    });
+  }
+#endif
   // The renderer starts right after the window is opened; without a window there is nothing to play on.
   auto makeRenderer = [&]() -> std::unique_ptr<engine::Renderer> {
     const int status = platformServices.screenStatus();

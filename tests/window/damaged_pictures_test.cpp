@@ -108,7 +108,7 @@ void playTry(GameSession& game, Player& player, int first, int second, int tries
     const auto reading = readTries(game.shot(kStripBand), 10);
     return reading && reading->tries == tries;
   }));
-  // Ten frames down is clearly sinking; a card turning back shows its face nowhere lower.
+  // Ten steps down is clearly sinking; a card turning back shows its face nowhere lower.
   const Box both = unite(unite(cardArea(first), cardArea(second)), boxAround(512, 384, 2));
   ASSERT_TRUE(game.waitFor(
       "cards " + std::to_string(first) + " and " + std::to_string(second) + " turned back or sinking", kStep,

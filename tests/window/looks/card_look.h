@@ -31,7 +31,7 @@ Box cardArea(int p);
 bool showsFace(const Image& screen, int p);
 
 // The height of card p's top face, between `highest` and `lowest`, where it best shows `face` on its way down
-// from its place (the highest of equals), if it shows it anywhere there. By default: its first 160 frames of
+// from its place (the highest of equals), if it shows it anywhere there. By default: its first 160 steps of
 // sinking, before it slides far under its neighbours.
 std::optional<double> sunkTop(const Image& screen, int p, const Signature& face, double highest = kCardTop,
                               double lowest = kCardTop - 1.6);

@@ -79,8 +79,17 @@ testing::AssertionResult Player::turnFirst(int p, Signature& face) {
   auto up = game_.waitFor(cardName(p) + " to lie face up", kStep, [&] {
     return watch.feed(game_.shot(cardArea(p)), game_.framesShown()) && showsFace(watch.latest(), p);
   });
-  if (up) face = signatureOf(watch.latest(), cardMiddle(p));
-  return up;
+  if (!up) return up;
+  face = signatureOf(watch.latest(), cardMiddle(p));
+  return checkFace(p, face, watch.latest());
+}
+
+testing::AssertionResult Player::checkFace(int p, const Signature& face, const Image& screen) {
+  if (deal_ == nullptr) return testing::AssertionSuccess();
+  const std::optional<std::string> why = deal_->misread(p, face);
+  if (!why) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "misread: " << *why << "; screen: "
+                                     << game_.save(screen, "misread-card-" + std::to_string(p));
 }
 
 testing::AssertionResult Player::turnSecond(int first, int second, const Signature& firstFace,
@@ -102,7 +111,7 @@ testing::AssertionResult Player::turnSecond(int first, int second, const Signatu
     seen = game_.shot(region);
     const bool secondStill = secondWatch.feed(seen, game_.framesShown());
     const std::optional<double> top = sunkTop(seen, first, firstFace);
-    // The best match of a card at rest is its resting place; ten frames down is clearly sinking.
+    // The best match of a card at rest is its resting place; ten steps down is clearly sinking.
     if (top && *top <= kCardTop - 0.1) {
       sunk = top;
       return true;
@@ -116,6 +125,9 @@ testing::AssertionResult Player::turnSecond(int first, int second, const Signatu
     return !top && secondFace.has_value();
   });
   if (!decided) return decided;
+  if (secondFace) {
+    if (auto read = checkFace(second, *secondFace, faceUp); !read) return read;
+  }
   if (!sunk) {
     if (expectPair) {
       return testing::AssertionFailure() << which << " turn back though both were seen alike before; screen: "
