@@ -4,9 +4,9 @@
 #
 #   scripts/test.sh [LANE...]
 #
-#   fast      the checks of the installed packages, the build's dependencies, the include layering and the
-#             formatting; the test build, warnings as errors; clang-tidy over src/; the unit and headless
-#             game tests
+#   fast      the scripts' own tests; the checks of the build's dependencies, the formatting and the
+#             include layering; the test build, warnings as errors, with clang-tidy over src/; the unit and
+#             headless game tests
 #   window    the real-window tests of the test build, under Xvfb
 #   sanitize  the tests but the real-window ones under AddressSanitizer and UndefinedBehaviorSanitizer, and
 #             a short fuzzing run of the picture decoder
@@ -33,8 +33,8 @@ declare -A sections=(
   [arm64]="build test package arm64" [windows]="build test windows"
 )
 
-# Warnings are errors in the test build, and the game the real-window tests run ends at its first OpenGL
-# error; builds for players carry neither.
+# Warnings are errors in the test build, clang-tidy checks the game's sources as they compile, and the game
+# the real-window tests run ends at its first OpenGL error; builds for players carry none of these.
 test_build() {
   cmake --preset test >/dev/null
   cmake --build --preset test -j"$jobs" "$@"
@@ -48,7 +48,6 @@ lane_fast() {
   cmake --preset test >/dev/null
   scripts/check-includes.sh "$root/build/test"
   test_build
-  scripts/check-tidy.sh "$root/build/test"
   ctest --preset test -j"$jobs" --label-exclude real-window
 }
 
@@ -66,6 +65,8 @@ lane_sanitize() {
 
 lane_package() {
   scripts/package.sh
+  # The package's game is started by the test build's window tests.
+  test_build --target window_tests
   scripts/check-package.sh "$root/build/package" "$root/build/test"
   scripts/check-reproducible.sh deb
 }
@@ -103,27 +104,51 @@ for lane in "${chosen[@]}"; do
 done
 [ ${#needed[@]} -eq 0 ] || scripts/install-deps.sh "${needed[@]}"
 
-# Builds a lane needs that take long on one core: started in the background, at the lowest priority, once
-# the packages are in, so that they use the core the lanes before leave idle. The lane waits for its build,
-# then runs as it would alone (a failed early build is built again there, with its logs). The library cache's
-# locks keep an early build and the lane's own apart.
-declare -A early=([windows]=scripts/windows-libraries.sh)
-declare -A early_pid
+# The builds of later lanes that need nothing from the lanes before them, with the library builds that run
+# long on one core: started at once, in the background at the lowest priority, one lane's after another, so
+# that they take what the lanes before leave idle (a core while the real-window tests run, the network, the
+# disk). A lane waits for its early build, then runs as it would alone: what was built is up to date, and an
+# early build that failed is built again there, with its logs.
+declare -A early=(
+  [package]="scripts/check-reproducible.sh deb"
+  [arm64]="scripts/check-reproducible.sh arm64"
+  [windows]="scripts/check-reproducible.sh windows"
+)
 mkdir -p build/test-logs
-for lane in "${chosen[@]}"; do
-  if [ -n "${early[$lane]:-}" ]; then
-    # A session of its own: stopped whole, should the command end before the lane.
-    setsid nice -n 19 "${early[$lane]}" >"build/test-logs/early-$lane.log" 2>&1 &
-    early_pid[$lane]=$!
-    say "$lane: ${early[$lane]} started early, in the background (build/test-logs/early-$lane.log)"
+rm -f build/test-logs/early-*
+early_builds() {
+  renice -n 19 -p "$BASHPID" >/dev/null
+  for lane in "$@"; do
+    [ -n "${early[$lane]:-}" ] || continue
+    local status=0
+    ${early[$lane]} >"build/test-logs/early-$lane.log" 2>&1 </dev/null || status=$?
+    echo "$status" >"build/test-logs/early-$lane.status"
+  done
+}
+# A process group of its own, so that it is stopped whole should the command end first.
+set -m
+early_builds "${chosen[@]}" &
+early_pid=$!
+set +m
+trap 'kill -- "-$early_pid" 2>/dev/null || true' EXIT
+# Waiting, the lane has the early builds run at its own priority where it may (as root); then they return to
+# the lowest.
+wait_for_early_build() {
+  [ -n "${early[$1]:-}" ] || return 0
+  if [ ! -f "build/test-logs/early-$1.status" ]; then
+    say "$1: waiting for its early build"
+    renice -n 0 -g "$early_pid" >/dev/null 2>&1 || true
+    while [ ! -f "build/test-logs/early-$1.status" ] && kill -0 "$early_pid" 2>/dev/null; do sleep 2; done
+    renice -n 19 -g "$early_pid" >/dev/null 2>&1 || true
   fi
-done
+  [ "$(cat "build/test-logs/early-$1.status" 2>/dev/null)" = 0 ] ||
+    say "$1: its early build failed (build/test-logs/early-$1.log); the lane builds it again"
+}
 
-trap 'for pid in "${early_pid[@]}"; do kill -- "-$pid" 2>/dev/null || true; done' EXIT
-
-# The CPU seconds of the finished processes this shell started, all told.
+# The CPU seconds of the finished processes this shell started, all told: `times` in this shell, since a
+# command substitution's subshell has its own count.
+note_times() { times >build/test-logs/times; }
 cpu_seconds() {
-  times >build/test-logs/times
   sed -n '2s/\([0-9]*\)m\([0-9.]*\)s \([0-9]*\)m\([0-9.]*\)s/\1 \2 \3 \4/p' build/test-logs/times |
     awk '{ printf "%d", $1 * 60 + $2 + $3 * 60 + $4 }'
 }
@@ -131,10 +156,9 @@ cpu_seconds() {
 times=() cpu=()
 failed=""
 for lane in "${chosen[@]}"; do
-  if [ -n "${early_pid[$lane]:-}" ]; then
-    wait "${early_pid[$lane]}" || say "$lane: the early build failed (build/test-logs/early-$lane.log); the lane builds it again"
-  fi
+  wait_for_early_build "$lane"
   say "lane $lane"
+  note_times
   t=$SECONDS c=$(cpu_seconds)
   set +e
   (
@@ -143,6 +167,7 @@ for lane in "${chosen[@]}"; do
   )
   status=$?
   set -e
+  note_times
   times+=("$((SECONDS - t))") cpu+=("$(($(cpu_seconds) - c))")
   if [ "$status" -ne 0 ]; then
     failed=$lane

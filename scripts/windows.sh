@@ -54,12 +54,13 @@ prefix_usable() { [ -f "$1/system.reg" ] && [ -d "$1/drive_c/windows/system32" ]
 
 # Makes Wine prefix $1 afresh. wineboot's status is not trusted: it has ended non-zero with the prefix made
 # whole and a log that reads as a success. What it left is judged instead, once the server has finished
-# writing the registry.
+# writing the registry. Its log keeps Wine's errors, which the tests' settings hide.
 make_prefix() {
   local status=0
   rm -rf "$1"
-  WINEPREFIX="$1" env -u DISPLAY wineboot -i </dev/null || status=$?
+  WINEPREFIX="$1" WINEDEBUG=err+all,fixme-all env -u DISPLAY wineboot -i </dev/null || status=$?
   WINEPREFIX="$1" wineserver -w || true
+  # Above 128, a signal ended it: main() itself returns 0 on every path that ends there.
   echo "wineboot -i ended with status $status"
   prefix_usable "$1"
 }
