@@ -45,31 +45,39 @@ double framesPerSecond(const std::function<void()>& frame) {
 // A graphics path as the game takes it, with the swap never waiting: the first path the context takes, or
 // one forced to its version's core features.
 struct GraphicsPath {
-  const char* name;
+  std::string name;
   std::optional<platform::GlPath> forced;
 };
 
-constexpr GraphicsPath kDefaultPath{"default path", std::nullopt};
+const GraphicsPath kDefaultPath{"default path", std::nullopt};
 
-std::unique_ptr<platform::Backend> benchBackend(const GraphicsPath& path, engine::GlTarget& target) {
+// The context a backend's window took, as the renderer is to use it.
+struct TakenContext {
+  engine::GlTarget target;
+  engine::GlContextFacts facts;
+  std::unique_ptr<engine::Renderer> makeRenderer() const { return engine::makeGlRenderer(target, facts); }
+};
+
+std::unique_ptr<platform::Backend> benchBackend(const GraphicsPath& path, TakenContext& taken) {
   const bool forced = path.forced.has_value();
   platform::GlChoice choice{path.forced, 0, {}};
-  choice.accept = [&target, forced](const platform::GlRequest& request) {
+  choice.accept = [&taken, forced](const platform::GlRequest& request) {
     const platform::GlVersion version = platform::glVersionOf(request.path);
-    target = {version.es, version.major, version.minor, forced};
-    return engine::glShortfall(engine::readGlContextFacts(), target);
+    taken.target = {version.es, version.major, version.minor, forced};
+    taken.facts = engine::readGlContextFacts();
+    return engine::glShortfall(taken.facts, taken.target);
   };
   return platform::makeSdlBackend("cimerpar", {}, std::move(choice));
 }
 
 // The busiest game screen (backdrop, twenty cards with five turning, strip redrawn every frame) on the
 // display named by DISPLAY now, in a window of its own.
-double busiestGameFps(const GraphicsPath& path = kDefaultPath) {
-  engine::GlTarget target;
-  auto backend = benchBackend(path, target);
+double busiestGameFps(const GraphicsPath& path) {
+  TakenContext taken;
+  auto backend = benchBackend(path, taken);
   platform::Platform services(*backend);
   engine::Engine engine({picture::decodeFromFile, test_support::assetsFolder(),
-                         [&target] { return engine::makeGlRenderer(target); },
+                         [&taken] { return taken.makeRenderer(); },
                          [&services] { return services.pictureFit(); }});
   Game g(engine, services);
   startUp(g);
@@ -96,12 +104,12 @@ int main(int argc, char** argv) {
   double emptyFps = 0;
   double backdropFps = 0;
   {
-    engine::GlTarget target;
-    auto backend = benchBackend(kDefaultPath, target);
+    TakenContext taken;
+    auto backend = benchBackend(kDefaultPath, taken);
     platform::Platform services(*backend);
     services.openScreen(kPictureWidth, kPictureHeight, 32, 1, platform::kFullScreen | platform::kOpenGL, 0);
     engine::Engine engine({picture::decodeFromFile, test_support::assetsFolder(),
-                           [&target] { return engine::makeGlRenderer(target); },
+                           [&taken] { return taken.makeRenderer(); },
                            [&services] { return services.pictureFit(); }});
     engine.Graphics3D(kPictureWidth, kPictureHeight, 0, 0, 60);
     const Handle camera = engine.CreateCamera(0);
@@ -122,18 +130,17 @@ int main(int argc, char** argv) {
       services.flipFrame();
     });
   }
-  // The default path against the paths with the fewest features, forced so their own code runs whatever
-  // the driver lists; in interleaved rounds, since a shared machine's speed drifts.
-  const GraphicsPath paths[] = {
-      kDefaultPath, {"OpenGL 2.1", platform::GlPath::Gl21}, {"OpenGL ES 2.0", platform::GlPath::Es20}};
-  std::vector<double> rates[3];
+  // The default path against every path of the platform's table, forced so its own code runs whatever the
+  // driver lists; in interleaved rounds, since a shared machine's speed drifts.
+  std::vector<GraphicsPath> paths{kDefaultPath};
+  for (const platform::GlPathEntry& entry : platform::glPaths())
+    paths.push_back({std::string(entry.title), entry.path});
+  std::vector<std::vector<double>> rates(paths.size());
   for (int round = 0; round < 3; ++round) {
-    for (std::size_t p = 0; p < 3; ++p) rates[p].push_back(busiestGameFps(paths[p]));
+    for (std::size_t p = 0; p < paths.size(); ++p) rates[p].push_back(busiestGameFps(paths[p]));
   }
   for (std::vector<double>& r : rates) std::sort(r.begin(), r.end());
   const double gameFps = rates[0][1];
-  const double gl21Fps = rates[1][1];
-  const double es2Fps = rates[2][1];
 
   std::printf(
       "frames per second (median of 7 stretches of 200 frames; the busiest screen's paths: median of 3\n"
@@ -143,14 +150,14 @@ int main(int argc, char** argv) {
   std::printf("  busiest game screen             %8.1f\n", gameFps);
   std::printf("  busiest / backdrop frame time   %8.2f\n", backdropFps / gameFps);
   std::printf("  busiest / empty frame time      %8.2f\n", emptyFps / gameFps);
-  std::printf("  busiest, OpenGL 2.1 forced      %8.1f\n", gl21Fps);
-  std::printf("  busiest, OpenGL ES 2.0 forced   %8.1f\n", es2Fps);
-  std::printf("  OpenGL 2.1 / default frame time %8.2f\n", gameFps / gl21Fps);
-  std::printf("  ES 2.0 / default frame time     %8.2f\n", gameFps / es2Fps);
+  for (std::size_t p = 1; p < paths.size(); ++p) {
+    std::printf("  busiest, %s forced: %.1f, frame time / default %.2f\n", paths[p].name.c_str(), rates[p][1],
+                gameFps / rates[p][1]);
+  }
   if (wideDisplay != nullptr) {
     // SDL reads DISPLAY when it starts again for the next window.
     setenv("DISPLAY", wideDisplay, 1);
-    const double wideFps = busiestGameFps();
+    const double wideFps = busiestGameFps(kDefaultPath);
     std::printf("  busiest game screen on %-8s %8.1f\n", wideDisplay, wideFps);
     std::printf("  wide / first display frame time %8.2f\n", gameFps / wideFps);
   }

@@ -12,7 +12,11 @@
 # The outside libraries by the names the rules give them, with the targets that link them (none where a
 # platform's compiler brings the headers and the library itself).
 set(CIMERPAR_LIBRARY_glm glm::glm)
-set(CIMERPAR_LIBRARY_gl PkgConfig::EPOXY)
+if(EMSCRIPTEN)  # a browser's WebGL, which Emscripten links in
+  set(CIMERPAR_LIBRARY_gl "")
+else()
+  set(CIMERPAR_LIBRARY_gl PkgConfig::EPOXY)
+endif()
 set(CIMERPAR_LIBRARY_sdl PkgConfig::SDL2)
 set(CIMERPAR_LIBRARY_png PkgConfig::PNG)
 

@@ -6,12 +6,16 @@
 
 GraphicsSettings readGraphicsSettings() {
   GraphicsSettings settings;
+#ifdef __EMSCRIPTEN__
+  // A browser's console is out of the player's way: the path line always goes there.
+  settings.namePath = true;
+#endif
   if (const char* path = std::getenv("CIMERPAR_GL"); path != nullptr && *path != '\0') {
     settings.namePath = true;
     settings.choice.forced = platform::parseGlPath(path);
     if (!settings.choice.forced && std::string_view(path) != "auto") {
-      settings.warnings.push_back(std::string("CIMERPAR_GL=") + path +
-                                  " names no path (gl33, gl21, es3, es2, auto): every path is tried");
+      settings.warnings.push_back(std::string("CIMERPAR_GL=") + path + " names no path (" +
+                                  platform::glPathNames() + ", auto): every path is tried");
     }
   }
   if (const char* interval = std::getenv("CIMERPAR_SWAP_INTERVAL");

@@ -14,8 +14,8 @@ struct GraphicsSettings {
   std::vector<std::string> warnings;  // one line for each variable set to something it cannot take
 };
 
-// CIMERPAR_GL: gl33, gl21, es3 or es2 forces that path, auto tries every path as the game does unasked;
-// CIMERPAR_SWAP_INTERVAL: -1, 0 or 1.
+// CIMERPAR_GL: one of the platform's paths (platform::glPaths) forces that path, auto tries every path as the
+// game does unasked; CIMERPAR_SWAP_INTERVAL: -1, 0 or 1. In a browser the page sets CIMERPAR_GL from ?gl=.
 GraphicsSettings readGraphicsSettings();
 
 // What the renderer is to make of the context a path gave.

@@ -2,12 +2,13 @@
 // some forms those rules forbid (BGRA into GL_RGBA8 on ES), so no window could catch a wrong one.
 #include "engine_gl/gl_features.h"
 
-#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <set>
 #include <string>
+
+#include "engine_gl/gl_api.h"
 
 namespace engine {
 namespace {
@@ -146,6 +147,50 @@ TEST(GlShortfall, NamesWhatTheContextLacks) {
            Case{{true, 20, 100, false, {}, 2048}, kEs2Forced, ""},
        }) {
     EXPECT_EQ(glShortfall(c.facts, c.target), c.want);
+  }
+}
+
+// What the drivers and browsers say of their contexts, as the renderer reads it.
+TEST(GlContextText, VersionsFromWhatDriversAndBrowsersSay) {
+  struct Case {
+    const char* version;
+    GlVersionText want;
+  };
+  for (const Case& c : {
+           Case{"4.5 (Core Profile) Mesa 22.3.6", {false, 45}},
+           Case{"3.1 Mesa 22.3.6", {false, 31}},
+           Case{"2.1 INTEL-20.1.32", {false, 21}},
+           Case{"OpenGL ES 3.2 Mesa 22.3.6", {true, 32}},
+           Case{"OpenGL ES 2.0 (WebGL 1.0 (OpenGL ES 2.0 Chromium))", {true, 20}},
+           Case{"OpenGL ES 3.0 (WebGL 2.0 (OpenGL ES 3.0 Chromium))", {true, 30}},
+           Case{"OpenGL ES-CM 1.1 Mesa 22.3.6", {true, 11}},
+           Case{"", {false, 0}},
+           Case{"WebGL 2.0", {false, 0}},
+       }) {
+    SCOPED_TRACE(c.version);
+    const GlVersionText got = parseGlVersion(c.version);
+    EXPECT_EQ(got.es, c.want.es);
+    EXPECT_EQ(got.version, c.want.version);
+  }
+}
+
+TEST(GlContextText, ShadingVersionsFromWhatDriversAndBrowsersSay) {
+  struct Case {
+    const char* text;
+    int want;
+  };
+  for (const Case& c : {
+           Case{"4.50", 450},
+           Case{"1.20", 120},
+           Case{"4.60 NVIDIA", 460},
+           Case{"4.5", 450},
+           Case{"OpenGL ES GLSL ES 3.20", 320},
+           Case{"OpenGL ES GLSL ES 1.00 (WebGL GLSL ES 1.0 (OpenGL ES GLSL ES 1.0 Chromium))", 100},
+           Case{"OpenGL ES GLSL ES 3.00 (WebGL GLSL ES 3.00 (OpenGL ES GLSL ES 3.0 Chromium))", 300},
+           Case{"", 0},
+           Case{"unknown", 0},
+       }) {
+    EXPECT_EQ(parseShadingVersion(c.text), c.want) << c.text;
   }
 }
 

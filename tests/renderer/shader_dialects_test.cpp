@@ -15,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ShaderDialects, EveryPathsShadersCompileAndLink) {
+  if (std::system(nullptr) == 0) GTEST_SKIP() << "no shell to run glslangValidator with (a browser's build)";
   const fs::path folder = fs::path(CIMERPAR_BINARY_DIR) / "shader-dialects";
   fs::remove_all(folder);
   fs::create_directories(folder);

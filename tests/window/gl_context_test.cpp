@@ -69,7 +69,7 @@ TEST_F(GlContext, ABrokenShaderIsOneLineNamingIt) {
   const engine::ShaderSources broken{"#version 330 core\nvoid main() { gl_Position = nothing; }\n",
                                      engine::gameShaders(engine::ShaderDialect::Glsl330).fragment};
   try {
-    engine::makeGlRendererFrom({}, broken);
+    engine::makeGlRendererFrom({}, engine::readGlContextFacts(), broken);
     FAIL() << "the renderer started";
   } catch (const engine::RendererFailure& failure) {
     const std::string line = failure.what();
@@ -77,14 +77,14 @@ TEST_F(GlContext, ABrokenShaderIsOneLineNamingIt) {
     EXPECT_EQ(line.find('\n'), std::string::npos) << line;
   }
   // The game's own shaders build on the same context.
-  EXPECT_NO_THROW(engine::makeGlRenderer({}));
+  EXPECT_NO_THROW(engine::makeGlRenderer({}, engine::readGlContextFacts()));
 }
 
 TEST_F(GlContext, WithTheChecksAnOpenGlErrorEndsTheFrameNamingIt) {
 #ifndef CIMERPAR_GL_CHECKS
   GTEST_SKIP() << "built without CIMERPAR_GL_CHECKS";
 #endif
-  auto renderer = engine::makeGlRenderer({});
+  auto renderer = engine::makeGlRenderer({}, engine::readGlContextFacts());
   engine::Frame empty;
   empty.fit = geometry::fitPicture({1024, 768}, {1024, 768});
   EXPECT_NO_THROW(renderer->render(empty));

@@ -1,12 +1,11 @@
 // OpenGL error checks: the driver's debug output where there is one, else glGetError once a frame.
 #include "gl_checks.h"
 
-#include <epoxy/gl.h>
-
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/engine.h"
+#include "engine_gl/gl_api.h"
 
 namespace engine {
 
@@ -14,6 +13,7 @@ namespace engine {
 
 namespace {
 
+#if CIMERPAR_DESKTOP_GL
 void GLAPIENTRY onDebugMessage(GLenum, GLenum type, GLuint, GLenum, GLsizei, const GLchar* message,
                                const void* self) {
   // Performance hints and the like are not errors.
@@ -21,6 +21,7 @@ void GLAPIENTRY onDebugMessage(GLenum, GLenum type, GLuint, GLenum, GLsizei, con
   auto& first = *static_cast<std::string*>(const_cast<void*>(self));
   if (first.empty()) first = std::string(message).substr(0, std::string(message).find('\n'));
 }
+#endif
 
 const char* errorName(GLenum code) {
   switch (code) {
@@ -41,22 +42,26 @@ const char* errorName(GLenum code) {
 
 }  // namespace
 
-GlChecks::GlChecks() {
-  // Older and ES contexts have no context flags to ask, or their debug calls carry a suffix: they are
-  // checked with glGetError alone.
-  if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 30) return;
-  GLint flags = 0;
-  glGetIntegerv(GL_CONTEXT_FLAGS, &flags);
-  const bool debugContext = (flags & GL_CONTEXT_FLAG_DEBUG_BIT) != 0;
-  if (!debugContext || (epoxy_gl_version() < 43 && !epoxy_has_gl_extension("GL_KHR_debug"))) return;
+GlChecks::GlChecks(const GlContextFacts& facts) {
+  // Older and ES contexts have no context flags to ask, or their debug calls carry a suffix, and a browser
+  // has no debug context: they are checked with glGetError alone.
+#if CIMERPAR_DESKTOP_GL
+  if (facts.es || !facts.debugContext) return;
+  if (facts.version < 43 && !facts.extensions.contains("GL_KHR_debug")) return;
   glEnable(GL_DEBUG_OUTPUT);
   glEnable(GL_DEBUG_OUTPUT_SYNCHRONOUS);
   glDebugMessageCallback(onDebugMessage, &firstMessage_);
   reporting_ = true;
+#else
+  (void)facts;
+#endif
 }
 
 GlChecks::~GlChecks() {
-  if (reporting_) glDebugMessageCallback(nullptr, nullptr);
+  if (!reporting_) return;
+#if CIMERPAR_DESKTOP_GL
+  glDebugMessageCallback(nullptr, nullptr);
+#endif
 }
 
 void GlChecks::afterFrame(long frame) {
@@ -84,7 +89,7 @@ void GlChecks::atTeardown(long frame) {
 
 #else
 
-GlChecks::GlChecks() {}
+GlChecks::GlChecks(const GlContextFacts&) {}
 GlChecks::~GlChecks() {}
 void GlChecks::afterFrame(long) {}
 void GlChecks::atTeardown(long) {}

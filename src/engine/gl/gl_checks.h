@@ -3,13 +3,15 @@
 
 #include <string>
 
+#include "engine_gl/gl_features.h"
+
 namespace engine {
 
 // Made on the current context, after the renderer's first GL call and before its first error can matter.
 class GlChecks {
  public:
-  // In a debug context with KHR_debug, has the driver report errors as they happen, on this thread.
-  GlChecks();
+  // In a desktop debug context with KHR_debug, has the driver report errors as they happen, on this thread.
+  explicit GlChecks(const GlContextFacts& facts);
   ~GlChecks();
   GlChecks(const GlChecks&) = delete;
   GlChecks& operator=(const GlChecks&) = delete;

@@ -1,19 +1,55 @@
 // Which OpenGL features the renderer uses on a context, and how it uploads pictures there.
 #include "engine_gl/gl_features.h"
 
-#include <epoxy/gl.h>
-
 #include <bit>
+#include <cctype>
 #include <string>
 
 #include "engine/mipmaps.h"
+#include "engine_gl/gl_api.h"
 
 namespace engine {
 
 namespace {
 
 constexpr const char* kAskedExtensions[] = {"GL_ARB_sampler_objects", "GL_ARB_vertex_array_object",
-                                            "GL_EXT_texture_format_BGRA8888", "GL_OES_texture_npot"};
+                                            "GL_EXT_texture_format_BGRA8888", "GL_OES_texture_npot",
+                                            "GL_KHR_debug"};
+
+// The number at the front of `text`, which it then leaves; -1 with `text` as it was when there is none.
+int leadingNumber(std::string_view& text, int* digits = nullptr) {
+  std::size_t end = 0;
+  int value = 0;
+  while (end < text.size() && end < 4 && std::isdigit(static_cast<unsigned char>(text[end])) != 0) {
+    value = value * 10 + (text[end] - '0');
+    ++end;
+  }
+  if (end == 0) return -1;
+  if (digits != nullptr) *digits = static_cast<int>(end);
+  text.remove_prefix(end);
+  return value;
+}
+
+// "major.minor" at the front of `text`, as major and minor; false when it is not there.
+bool majorMinor(std::string_view text, int& major, int& minor, int& minorDigits) {
+  major = leadingNumber(text);
+  if (major < 0 || text.empty() || text.front() != '.') return false;
+  text.remove_prefix(1);
+  minor = leadingNumber(text, &minorDigits);
+  return minor >= 0;
+}
+
+// `text` past `prefix`, when it starts with it.
+bool skipPrefix(std::string_view& text, std::string_view prefix) {
+  if (text.substr(0, prefix.size()) != prefix) return false;
+  text.remove_prefix(prefix.size());
+  return true;
+}
+
+std::string glString(GLenum name) {
+  const auto* value = reinterpret_cast<const char*>(glGetString(name));
+  return value != nullptr ? value : "";
+}
 
 std::string versionText(bool es, int version) {
   return std::string(es ? "OpenGL ES " : "OpenGL ") + std::to_string(version / 10) + "." +
@@ -99,27 +135,80 @@ TextureSetup textureSetupFor(const GlFeatures& features, int width, int height, 
   return setup;
 }
 
+GlVersionText parseGlVersion(std::string_view text) {
+  GlVersionText result;
+  // ES 1.x names its profile (ES-CM, ES-CL); ES 2.0 and later say "OpenGL ES ".
+  for (const std::string_view prefix : {"OpenGL ES-CM ", "OpenGL ES-CL ", "OpenGL ES "}) {
+    if (skipPrefix(text, prefix)) {
+      result.es = true;
+      break;
+    }
+  }
+  int major = 0;
+  int minor = 0;
+  int minorDigits = 0;
+  if (majorMinor(text, major, minor, minorDigits) && minor < 10) result.version = major * 10 + minor;
+  return result;
+}
+
+int parseShadingVersion(std::string_view text) {
+  skipPrefix(text, "OpenGL ES GLSL ES ");
+  int major = 0;
+  int minor = 0;
+  int minorDigits = 0;
+  if (!majorMinor(text, major, minor, minorDigits) || minor >= 100) return 0;
+  // "4.5" is 4.50: the minor version is hundredths.
+  return major * 100 + (minorDigits == 1 ? minor * 10 : minor);
+}
+
 GlContextFacts readGlContextFacts() {
   GlContextFacts facts;
-  facts.es = !epoxy_is_desktop_gl();
-  facts.version = epoxy_gl_version();
-  facts.shadingVersion = epoxy_glsl_version();
+  const GlVersionText version = parseGlVersion(glString(GL_VERSION));
+  facts.es = version.es;
+  facts.version = version.version;
+  // A context below 2.0 may have no shading language at all, and may answer with nothing.
+  facts.shadingVersion = facts.version >= 20 ? parseShadingVersion(glString(GL_SHADING_LANGUAGE_VERSION)) : 0;
+  std::set<std::string> offered;
+  if (!facts.es && facts.version >= 30) {
+    // A core profile lists its extensions one by one only.
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+      const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+      if (name != nullptr) offered.insert(name);
+    }
+  } else {
+    const std::string list = glString(GL_EXTENSIONS);
+    for (std::size_t start = 0; start < list.size();) {
+      std::size_t end = list.find(' ', start);
+      if (end == std::string::npos) end = list.size();
+      if (end > start) offered.insert(list.substr(start, end - start));
+      start = end + 1;
+    }
+  }
+  for (const char* extension : kAskedExtensions) {
+    if (offered.contains(extension)) facts.extensions.insert(extension);
+  }
+#if CIMERPAR_DESKTOP_GL
   if (!facts.es && facts.version >= 32) {
     GLint mask = 0;
     glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &mask);
     facts.coreProfile = (mask & GL_CONTEXT_CORE_PROFILE_BIT) != 0;
   }
-  for (const char* extension : kAskedExtensions) {
-    if (epoxy_has_gl_extension(extension)) facts.extensions.insert(extension);
+  if (!facts.es && facts.version >= 30) {
+    GLint flags = 0;
+    glGetIntegerv(GL_CONTEXT_FLAGS, &flags);
+    facts.debugContext = (flags & GL_CONTEXT_FLAG_DEBUG_BIT) != 0;
   }
+#endif
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &facts.maxTextureSize);
   return facts;
 }
 
 std::string glContextDescription() {
   const auto text = [](GLenum name) {
-    const auto* value = reinterpret_cast<const char*>(glGetString(name));
-    return std::string(value != nullptr ? value : "unknown");
+    const std::string value = glString(name);
+    return value.empty() ? "unknown" : value;
   };
   return text(GL_VERSION) + ", " + text(GL_RENDERER);
 }

@@ -1,11 +1,10 @@
 // The one shader program, in each dialect: textured, with faces towards the camera at their exact colours.
 #include "engine_gl/gl_program.h"
 
-#include <epoxy/gl.h>
-
 #include <string>
 
 #include "engine/engine.h"
+#include "engine_gl/gl_api.h"
 
 namespace engine {
 

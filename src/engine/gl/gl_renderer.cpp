@@ -2,8 +2,6 @@
 // from OpenGL 2.1 and OpenGL ES 2.0, using what each offers.
 #include "engine_gl/gl_renderer.h"
 
-#include <epoxy/gl.h>
-
 #include <bit>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
@@ -12,6 +10,7 @@
 
 #include "engine/mesh.h"
 #include "engine/mipmaps.h"
+#include "engine_gl/gl_api.h"
 #include "engine_gl/gl_program.h"
 #include "gl_checks.h"
 
@@ -41,8 +40,8 @@ struct TextureState {
 
 class GlRenderer final : public Renderer {
  public:
-  GlRenderer(const GlFeatures& features, const ShaderSources& shaders)
-      : features_(features), form_(uploadFormFor(features)) {
+  GlRenderer(const GlContextFacts& facts, const GlFeatures& features, const ShaderSources& shaders)
+      : checks_(facts), features_(features), form_(uploadFormFor(features)) {
     program_ = buildGlProgram(shaders);
     clipFromModel_ = glGetUniformLocation(program_, "uClipFromModel");
     uv_ = glGetUniformLocation(program_, "uUv");
@@ -191,11 +190,13 @@ class GlRenderer final : public Renderer {
 
   // From `nearest` to the far plane; ES has only the float form.
   void depthRange(float nearest) const {
-    if (features_.es) {
-      glDepthRangef(nearest, 1.0f);
-    } else {
+#if CIMERPAR_DESKTOP_GL
+    if (!features_.es) {
       glDepthRange(nearest, 1.0);
+      return;
     }
+#endif
+    glDepthRangef(nearest, 1.0f);
   }
 
   // The attributes from the bound vertex buffer: once into the vertex array, or every frame without one.
@@ -279,13 +280,14 @@ class GlRenderer final : public Renderer {
 
 }  // namespace
 
-std::unique_ptr<Renderer> makeGlRenderer(const GlTarget& target) {
-  const GlFeatures features = glFeaturesFor(readGlContextFacts(), target);
-  return std::make_unique<GlRenderer>(features, gameShaders(features.dialect));
+std::unique_ptr<Renderer> makeGlRenderer(const GlTarget& target, const GlContextFacts& facts) {
+  const GlFeatures features = glFeaturesFor(facts, target);
+  return std::make_unique<GlRenderer>(facts, features, gameShaders(features.dialect));
 }
 
-std::unique_ptr<Renderer> makeGlRendererFrom(const GlTarget& target, const ShaderSources& shaders) {
-  return std::make_unique<GlRenderer>(glFeaturesFor(readGlContextFacts(), target), shaders);
+std::unique_ptr<Renderer> makeGlRendererFrom(const GlTarget& target, const GlContextFacts& facts,
+                                             const ShaderSources& shaders) {
+  return std::make_unique<GlRenderer>(facts, glFeaturesFor(facts, target), shaders);
 }
 
 }  // namespace engine

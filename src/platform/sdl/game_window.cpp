@@ -80,6 +80,16 @@ void setIcon(SDL_Window* window, const picture::Picture& icon) {
   SDL_FreeSurface(surface);
 }
 
+#ifdef __EMSCRIPTEN__
+// In a browser the window is the page's canvas, which the page's style sizes to the whole page: resizable,
+// it follows the page at the device's pixel ratio. Full screen is the page's own control, since a browser
+// allows it only on a gesture (a tap asked for it too late, and a click only at the next one).
+SDL_Window* createWindow(const std::string& title, geometry::PixelSize picture, bool, bool openGL) {
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (openGL ? SDL_WINDOW_OPENGL : 0);
+  return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, picture.width,
+                          picture.height, flags);
+}
+#else
 // Full screen at the display's own mode where asked, else `picture`'s size, centred; hidden until ready.
 SDL_Window* createWindow(const std::string& title, geometry::PixelSize picture, bool fullScreen,
                          bool openGL) {
@@ -103,6 +113,7 @@ SDL_Window* createWindow(const std::string& title, geometry::PixelSize picture, 
   }
   return window;
 }
+#endif
 
 // What each try was answered, in one line: tries answered alike on the same interface share their answer,
 // as "gl33, gl21 through EGL: reason".

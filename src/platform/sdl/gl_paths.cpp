@@ -1,52 +1,65 @@
-// The context paths' order and names.
+// The context paths' table, one for each platform, and the names and versions read from it.
 #include "platform_sdl/gl_paths.h"
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
 
-constexpr GlPath kBestFirst[] = {GlPath::Gl33Core, GlPath::Gl21, GlPath::Es30, GlPath::Es20};
+#ifdef __EMSCRIPTEN__
+// A browser's WebGL 2 is OpenGL ES 3.0, its WebGL 1 OpenGL ES 2.0.
+constexpr GlPathEntry kPaths[] = {
+    {GlPath::Es30, "es3", {true, 3, 0}, "WebGL 2 (OpenGL ES 3.0)"},
+    {GlPath::Es20, "es2", {true, 2, 0}, "WebGL 1 (OpenGL ES 2.0)"},
+};
+#else
+constexpr GlPathEntry kPaths[] = {
+    {GlPath::Gl33Core, "gl33", {false, 3, 3}, "OpenGL 3.3 core"},
+    {GlPath::Gl21, "gl21", {false, 2, 1}, "OpenGL 2.1"},
+    {GlPath::Es30, "es3", {true, 3, 0}, "OpenGL ES 3.0"},
+    {GlPath::Es20, "es2", {true, 2, 0}, "OpenGL ES 2.0"},
+};
+#endif
+
+const GlPathEntry* entryOf(GlPath path) {
+  const auto* found = std::find_if(std::begin(kPaths), std::end(kPaths),
+                                   [path](const GlPathEntry& entry) { return entry.path == path; });
+  return found == std::end(kPaths) ? nullptr : found;
+}
 
 }  // namespace
 
+std::span<const GlPathEntry> glPaths() { return kPaths; }
+
 GlVersion glVersionOf(GlPath path) {
-  switch (path) {
-    case GlPath::Gl33Core:
-      return {false, 3, 3};
-    case GlPath::Gl21:
-      return {false, 2, 1};
-    case GlPath::Es30:
-      return {true, 3, 0};
-    case GlPath::Es20:
-      return {true, 2, 0};
-  }
-  return {};
+  const GlPathEntry* entry = entryOf(path);
+  return entry != nullptr ? entry->version : GlVersion{};
 }
 
 std::string_view glPathName(GlPath path) {
-  switch (path) {
-    case GlPath::Gl33Core:
-      return "gl33";
-    case GlPath::Gl21:
-      return "gl21";
-    case GlPath::Es30:
-      return "es3";
-    case GlPath::Es20:
-      return "es2";
-  }
-  return "?";
+  const GlPathEntry* entry = entryOf(path);
+  return entry != nullptr ? entry->name : "?";
 }
 
 std::optional<GlPath> parseGlPath(std::string_view name) {
-  for (const GlPath path : kBestFirst) {
-    if (glPathName(path) == name) return path;
+  for (const GlPathEntry& entry : kPaths) {
+    if (entry.name == name) return entry.path;
   }
   return std::nullopt;
 }
 
+std::string glPathNames() {
+  std::string names;
+  for (const GlPathEntry& entry : kPaths) names += (names.empty() ? "" : ", ") + std::string(entry.name);
+  return names;
+}
+
 std::vector<GlPath> glPathsToTry(std::optional<GlPath> forced) {
   if (forced) return {*forced};
-  return {std::begin(kBestFirst), std::end(kBestFirst)};
+  std::vector<GlPath> paths;
+  for (const GlPathEntry& entry : kPaths) paths.push_back(entry.path);
+  return paths;
 }
 
 std::string describe(const GlRequest& request) {

@@ -31,8 +31,13 @@ class SdlBackend final : public Backend {
     return game_.window != nullptr &&
            (SDL_GetWindowFlags(game_.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
   }
+#ifdef __EMSCRIPTEN__
+  // Nothing may wait on a page's one thread; a browser gives a hidden page no frames at all.
+  void waitForMessages(int) override {}
+#else
   // A null event leaves the message queued for pumpEvents and pollEvents.
   void waitForMessages(int milliseconds) override { SDL_WaitEventTimeout(nullptr, milliseconds); }
+#endif
   void pumpEvents() override {
     SDL_PumpEvents();
     // A layout switch among these messages applies to the keys sampled with them, not a frame later.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -16,7 +17,8 @@ struct GlTarget {
   bool forced = false;
 };
 
-// What a context reports of itself; read from the current one by readGlContextFacts.
+// What a context reports of itself; read once from the current one by readGlContextFacts, and handed to
+// whatever judges or draws on that context.
 struct GlContextFacts {
   bool es = false;
   int version = 0;         // major * 10 + minor
@@ -24,7 +26,19 @@ struct GlContextFacts {
   bool coreProfile = false;
   std::set<std::string> extensions;  // only those the renderer asks about
   int maxTextureSize = 0;
+  bool debugContext = false;  // a desktop context made for debugging, whose driver can report errors
 };
+
+// What GL_VERSION says of the context: "4.5 (Core Profile) Mesa 22.3.6", "OpenGL ES 3.2 Mesa 22.3.6", or a
+// browser's "OpenGL ES 3.0 (WebGL 2.0 (OpenGL ES 3.0 Chromium))". A version of 0 when it names none.
+struct GlVersionText {
+  bool es = false;
+  int version = 0;  // major * 10 + minor
+};
+GlVersionText parseGlVersion(std::string_view text);
+// GL_SHADING_LANGUAGE_VERSION's "4.50 NVIDIA", "1.20" or "OpenGL ES GLSL ES 3.00 (WebGL GLSL ES 3.00)" as
+// 450, 120 or 300; 0 when it names none.
+int parseShadingVersion(std::string_view text);
 
 enum class ShaderDialect : std::uint8_t { Glsl120, Glsl330, Essl100, Essl300 };
 
@@ -62,7 +76,8 @@ GlFeatures glFeaturesFor(const GlContextFacts& facts, const GlTarget& target);
 UploadForm uploadFormFor(const GlFeatures& features);
 TextureSetup textureSetupFor(const GlFeatures& features, int width, int height, bool mipmapped);
 
-// The current context's facts; only in the renderer's own files and where a context is current.
+// The current context's facts, from GL_VERSION, GL_SHADING_LANGUAGE_VERSION and its extensions; only where a
+// context is current.
 GlContextFacts readGlContextFacts();
 // "GL_VERSION, GL_RENDERER" of the current context.
 std::string glContextDescription();

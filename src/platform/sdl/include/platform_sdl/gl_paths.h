@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +30,27 @@ struct GlVersion {
   int major = 0;
   int minor = 0;
 };
-GlVersion glVersionOf(GlPath path);
 
+// One path of this platform's table: what the window, the graphics settings and the frame benchmark know
+// of it.
+struct GlPathEntry {
+  GlPath path;
+  std::string_view name;  // for CIMERPAR_GL (the page's ?gl= in a browser) and the path line
+  GlVersion version;
+  std::string_view title;  // "OpenGL ES 2.0"
+};
+
+// The paths this platform offers, best first: the desktop's gl33, gl21, es3 and es2; a browser's es3
+// (WebGL 2) and es2 (WebGL 1).
+std::span<const GlPathEntry> glPaths();
+
+// A path's version, empty where this platform has no such path.
+GlVersion glVersionOf(GlPath path);
 std::string_view glPathName(GlPath path);
-// The path a name (as glPathName gives it) stands for; none for any other text.
+// The path a name (as glPathName gives it) stands for; none for any other text or a path this platform lacks.
 std::optional<GlPath> parseGlPath(std::string_view name);
+// Every path's name, best first: "gl33, gl21, es3, es2".
+std::string glPathNames();
 // The paths tried, in order: the forced one alone, or all of them, best first.
 std::vector<GlPath> glPathsToTry(std::optional<GlPath> forced);
 // "gl21", or "gl21 through EGL".

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the game for the browser with Debian's Emscripten (the web preset): build/web/site/, one folder any
+# static host can serve as it is.
+#
+#   scripts/web.sh           build/web/site: the page, cimerpar.js, .wasm and .data with .gz copies, the
+#                            icons, the manifest and the service worker
+#   scripts/web.sh --test    the same, then the unit tests under node and the game in headless Chromium
+#   scripts/web.sh --serve   the same, then serves the site on http://127.0.0.1:8080/ until Ctrl+C
+#
+# The libraries come from the library cache into build/web-libraries (scripts/web-libraries.sh).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build/web"
+logs="$build/logs"
+jobs="$(nproc)"
+label="web"
+. "$root/scripts/lib.sh"
+serve=0
+run_tests=0
+case "${1:-}" in
+  "") ;;
+  --test) run_tests=1 ;;
+  --serve) serve=1 ;;
+  *)
+    echo "usage: $0 [--test | --serve]" >&2
+    exit 2
+    ;;
+esac
+
+"$root/scripts/install-deps.sh" web
+((run_tests == 0)) || "$root/scripts/install-deps.sh" build test
+"$root/scripts/web-libraries.sh"
+mkdir -p "$logs"
+cd "$root"
+
+t=$SECONDS
+logged configure-game cmake --preset web
+if ((run_tests)); then
+  logged build-game nice -n 5 cmake --build --preset web -j"$jobs"
+else
+  logged build-game nice -n 5 cmake --build --preset web -j"$jobs" --target cimerpar_site
+fi
+say "built the site in $((SECONDS - t)) s: $build/site"
+
+if ((serve)); then
+  # Debian's python, whatever another python first on the path.
+  exec /usr/bin/python3 "$root/web/serve.py" "$build/site" --port "${CIMERPAR_WEB_PORT:-8080}"
+fi
+((run_tests)) || exit 0
+
+# The browser's main menu is compared with the desktop game's: the test build's, with its OpenGL checks.
+t=$SECONDS
+logged configure-desktop-game cmake --preset test
+logged build-desktop-game nice -n 5 cmake --build --preset test -j"$jobs" --target cimerpar
+say "built the desktop game in $((SECONDS - t)) s"
+
+t=$SECONDS
+say "unit and headless game tests under node"
+ctest --preset web -j"$jobs" --label-exclude browser
+say "they took $((SECONDS - t)) s; now the game in headless Chromium"
+t=$SECONDS
+ctest --preset web -j"$jobs" --label-regex browser
+say "the browser tests took $((SECONDS - t)) s"

@@ -1,0 +1,460 @@
+#!/usr/bin/python3
+# The web build's game in Debian's headless Chromium on SwiftShader, served on 127.0.0.1 by the test itself.
+# Debian's python, /usr/bin/python3, is named on purpose: another python first on the path lacks selenium.
+#
+#   web_test.py --site SITE --desktop-game GAME --shots FOLDER TEST
+#
+# TEST is one row of the tables below (web_test.py --list names them). A failure keeps the browser's last
+# screen and its console in FOLDER/TEST/.
+import argparse
+import hashlib
+import io
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+from PIL import Image, ImageChops, ImageDraw
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.keys import Keys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..', '..', 'web'))
+import serve  # noqa: E402
+
+PICTURE = (1024, 768)
+# Where things lie in the 1024x768 picture: the main menu's start button, and the twenty cards' centres
+# (four rows of five) as they lie before any zoom.
+START_BUTTON = (512, 255)
+CARD_COLUMNS = (121, 304, 486, 668, 850)
+CARD_ROWS = (140, 322, 505, 687)
+# The main menu's title, which WebGL 1 samples without mipmaps (as the forced es2 path does on the desktop).
+TITLE_BOX = (112, 40, 912, 230)
+# The status strip, whose seconds go on.
+STRIP_BOX = (790, 0, 1010, 50)
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, test, seconds=60, every=0.1):
+    deadline = time.monotonic() + seconds
+    while True:
+        value = test()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f'waited {seconds} s for {what}')
+        time.sleep(every)
+
+
+# --- Comparing pictures ------------------------------------------------------------------------------------
+
+def difference(a, b, mask=None):
+    """The largest channel difference and the share of pixels beyond 3 levels, outside `mask` (a box)."""
+    check(a.size == b.size, f'pictures of {a.size} and {b.size}')
+    diff = ImageChops.difference(a.convert('RGB'), b.convert('RGB'))
+    if mask:
+        ImageDraw.Draw(diff).rectangle(mask, fill=(0, 0, 0))
+    largest = max(high for _, high in diff.getextrema())
+    channel = diff.split()
+    worst = ImageChops.lighter(ImageChops.lighter(channel[0], channel[1]), channel[2])
+    beyond = sum(worst.point(lambda v: 255 if v > 3 else 0).histogram()[255:])
+    return largest, beyond / (a.size[0] * a.size[1])
+
+
+def within_tolerance(a, b, mask=None):
+    """Every pixel within 8 levels and at most 0.5 % of them beyond 3: SwiftShader and llvmpipe filter
+    textures a little differently."""
+    largest, share = difference(a, b, mask)
+    return largest <= 8 and share <= 0.005, f'largest difference {largest}, {share * 100:.2f} % beyond 3'
+
+
+# --- The desktop game's pictures ---------------------------------------------------------------------------
+
+def free_display():
+    for number in range(140, 200):
+        if not os.path.exists(f'/tmp/.X11-unix/X{number}') and not os.path.exists(f'/tmp/.X{number}-lock'):
+            return f':{number}'
+    raise Failure('no free X display number')
+
+
+def xwd_picture(display):
+    """The whole X screen, from xwd's 32-bit ZPixmap."""
+    data = subprocess.run(['xwd', '-root', '-silent', '-display', display], check=True,
+                          capture_output=True).stdout
+    field = lambda i: int.from_bytes(data[i * 4:i * 4 + 4], 'big')  # noqa: E731
+    header, width, height = field(0), field(4), field(5)
+    byte_order, bits, line, colours = field(7), field(11), field(12), field(19)
+    check(bits == 32, f'xwd gave {bits} bits a pixel')
+    pixels = data[header + colours * 12:]
+    return Image.frombytes('RGB', (width, height), pixels[:line * height], 'raw',
+                           'BGRX' if byte_order == 0 else 'XRGB', line)
+
+
+def desktop_menu(game, path, cache):
+    """The desktop game's main menu on `path` (es3 or es2) on a 1024x768 Xvfb, kept per game build."""
+    key = hashlib.sha256(open(game, 'rb').read()).hexdigest()[:16]
+    kept = os.path.join(cache, f'desktop-menu-{path}-{key}.png')
+    if os.path.exists(kept):
+        return Image.open(kept).convert('RGB')
+    display = free_display()
+    xvfb = subprocess.Popen(['Xvfb', display, '-screen', '0', '1024x768x24', '-noreset', '-nolisten', 'tcp'],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER='x11', LIBGL_ALWAYS_SOFTWARE='1',
+               CIMERPAR_GL=path, MESA_GLES_VERSION_OVERRIDE={'es3': '3.0', 'es2': '2.0'}[path])
+    running = None
+    try:
+        wait_for('Xvfb', lambda: os.path.exists(f'/tmp/.X11-unix/X{display[1:]}'), 30)
+        running = subprocess.Popen([game], env=env, cwd=os.path.dirname(game), stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        # The menu stands still: two screens a second apart alike, and not black.
+        last = None
+
+        def settled():
+            nonlocal last
+            check(running.poll() is None, f'the desktop game ended with {running.returncode}')
+            shot = xwd_picture(display)
+            same = last is not None and difference(shot, last)[0] == 0 and shot.getbbox() is not None
+            last = shot
+            return shot if same else None
+        shot = wait_for('the desktop game\'s main menu', settled, 120, 1.0)
+    finally:
+        if running:
+            running.kill()
+            running.wait()
+        xvfb.kill()
+        xvfb.wait()
+    os.makedirs(cache, exist_ok=True)
+    part = f'{kept}.{os.getpid()}.png'
+    shot.save(part)
+    os.replace(part, kept)
+    return shot
+
+
+# --- The browser -------------------------------------------------------------------------------------------
+
+class Page:
+    """Chromium headless with the site open, at a page size and pixel ratio of the test's choosing."""
+
+    def __init__(self, site_url, profile, flags=(), size=PICTURE, ratio=1, mobile=False, query=''):
+        options = webdriver.ChromeOptions()
+        options.binary_location = '/usr/bin/chromium'
+        for flag in ['--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+                     '--user-data-dir=' + profile, '--no-first-run', '--disable-extensions',
+                     '--disable-background-timer-throttling', '--window-size=1400,1000', *flags]:
+            options.add_argument(flag)
+        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+        self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        self.console = []
+        self.size = size
+        self.ratio = ratio
+        # --window-size gives a smaller page than it names: the page's size is set through the protocol.
+        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': size[0], 'height': size[1], 'deviceScaleFactor': ratio, 'mobile': mobile})
+        if mobile:
+            self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+        self.url = site_url + query
+        self.driver.get(self.url)
+
+    def close(self):
+        self.driver.quit()
+
+    def logs(self):
+        self.console += [entry['message'] for entry in self.driver.get_log('browser')]
+        return self.console
+
+    def script(self, text, *args):
+        return self.driver.execute_script(text, *args)
+
+    def frames(self, count=1):
+        """Waits until the browser has run `count` more animation frames."""
+        self.driver.set_script_timeout(60)
+        self.driver.execute_async_script(
+            'const done = arguments[1]; let left = arguments[0];'
+            'const next = () => (--left <= 0 ? done() : requestAnimationFrame(next));'
+            'requestAnimationFrame(next);', count)
+
+    def first_frame(self, seconds=120):
+        wait_for('the first frame', lambda: self.script(
+            'return performance.getEntriesByName("cimerpar-first-frame").length > 0'
+            ' || !document.getElementById("ended").hidden'), seconds)
+        check(self.script('return document.getElementById("ended").hidden'), 'the game ended at once: '
+              + self.ended_text())
+        # The page's full-screen control lies over a 4:3 picture's corner; the pictures compared are the game's.
+        self.script('document.getElementById("fullscreen").style.visibility = "hidden"')
+
+    def ended_text(self):
+        return self.script('return document.getElementById("ended-text").textContent')
+
+    def shot(self):
+        """The page as drawn, in device pixels."""
+        png = self.driver.execute_cdp_cmd('Page.captureScreenshot', {'format': 'png'})['data']
+        import base64
+        return Image.open(io.BytesIO(base64.b64decode(png))).convert('RGB')
+
+    def picture_box(self):
+        """Where the 1024x768 picture shows on the page, in CSS pixels: x, y, scale."""
+        width, height = self.size
+        scale = min(width / PICTURE[0], height / PICTURE[1])
+        return (width - PICTURE[0] * scale) / 2, (height - PICTURE[1] * scale) / 2, scale
+
+    def page_point(self, x, y):
+        left, top, scale = self.picture_box()
+        return left + x * scale, top + y * scale
+
+    def picture(self):
+        """The picture's part of the screenshot, scaled to 1024x768 where the page shows it larger or smaller."""
+        left, top, scale = self.picture_box()
+        box = tuple(round(v * self.ratio) for v in (left, top, left + PICTURE[0] * scale, top + PICTURE[1] * scale))
+        part = self.shot().crop(box)
+        return part if part.size == PICTURE else part.resize(PICTURE, Image.BILINEAR)
+
+    def click(self, x, y):
+        """A left click at picture pixel (x, y), held over a few frames."""
+        px, py = self.page_point(x, y)
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(round(px), round(py))
+        actions.pointer_action.pointer_down()
+        actions.pointer_action.pause(0.15)
+        actions.pointer_action.pointer_up()
+        actions.perform()
+
+    def tap(self, x, y):
+        """A touch tap at picture pixel (x, y), through the browser's protocol."""
+        px, py = self.page_point(x, y)
+        point = {'x': px, 'y': py}
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [point]})
+        time.sleep(0.15)
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+
+    def hold(self, key, seconds=0.4):
+        """Holds a key across several frames: a key tapped between two frames is missed, as keys are sampled
+        once a frame."""
+        ActionChains(self.driver).key_down(key).pause(seconds).key_up(key).perform()
+
+    def wheel(self, delta_y, x=512, y=384):
+        px, py = self.page_point(x, y)
+        self.driver.execute_cdp_cmd('Input.dispatchMouseEvent', {
+            'type': 'mouseWheel', 'x': px, 'y': py, 'deltaX': 0, 'deltaY': delta_y})
+
+
+# --- What the game shows -----------------------------------------------------------------------------------
+
+def card_backs_showing(picture):
+    """How many of the twenty card places show the first card back's red, left of their centre, where a
+    face shows its light ground."""
+    count = 0
+    for y in CARD_ROWS:
+        for x in CARD_COLUMNS:
+            r, g, b = picture.getpixel((x - 75, y + 30))
+            count += r > 120 and g < 70 and b < 70
+    return count
+
+
+def wait_for_menu(page, reference, mask, seconds=60):
+    result = {}
+
+    def matches():
+        picture = page.picture()
+        ok, said = within_tolerance(picture, reference, mask)
+        result['last'] = (picture, said)
+        return ok
+    try:
+        wait_for('the main menu to match the desktop game\'s', matches, seconds, 0.5)
+    except Failure:
+        picture, said = result['last']
+        raise Failure('the main menu differs from the desktop game\'s: ' + said)
+
+
+def deal_and_turn(page, press):
+    """Starts a game with `press` on the start button; twenty face-down cards show, and a click turns one."""
+    press(*START_BUTTON)
+    wait_for('twenty face-down cards', lambda: card_backs_showing(page.picture()) == 20, 60, 0.5)
+    page.click(CARD_COLUMNS[0], CARD_ROWS[0])
+    wait_for('the card to turn', lambda: card_backs_showing(page.picture()) == 19, 60, 0.5)
+
+
+def quit_with_k(page):
+    page.hold('k', 0.5)
+    wait_for('the page to say the game ended', lambda: not page.script(
+        'return document.getElementById("ended").hidden'), 30)
+    check(page.script('return document.getElementById("ended").dataset.status') == '0',
+          'the game did not end with status 0: ' + page.ended_text())
+
+
+# --- The tests ---------------------------------------------------------------------------------------------
+
+def graphics_path_test(flags, query, path):
+    def test(run):
+        reference = desktop_menu(run.desktop_game, path, run.cache)
+        page = run.page(flags=flags, query=query)
+        page.first_frame()
+        mask = TITLE_BOX if path == 'es2' else None
+        wait_for(f'the console to name the {path} path', lambda: any(
+            f'cimerpar: OpenGL path {path}:' in line for line in page.logs()), 30)
+        wait_for_menu(page, reference, mask)
+        deal_and_turn(page, page.click)
+        # Esc, then I, held: the leave question, answered yes, and the main menu again.
+        page.hold(Keys.ESCAPE)
+        page.frames(5)
+        page.hold('i')
+        wait_for_menu(page, reference, mask)
+        quit_with_k(page)
+    return test
+
+
+def page_size_test(size, ratio):
+    def test(run):
+        page = run.page(size=size, ratio=ratio, mobile=True)
+        page.first_frame()
+        drawn = page.script('const c = document.getElementById("canvas"); return [c.width, c.height]')
+        check(drawn == [round(size[0] * ratio), round(size[1] * ratio)],
+              f'the canvas draws {drawn} pixels for a {size} page at ratio {ratio}')
+        deal_and_turn(page, page.tap)
+    return test
+
+
+def no_webgl_test(run):
+    page = run.page(flags=['--disable-3d-apis'])
+    wait_for('the page to say the game ended', lambda: not page.script(
+        'return document.getElementById("ended").hidden'), 60)
+    text = page.ended_text()
+    check(text.startswith('A játék hibával leállt: cimerpar: '), 'the page says: ' + text)
+    check(any('cimerpar: ' in line for line in page.logs()), 'the console has no failure line')
+
+
+def installable_offline_test(run):
+    """The browser offers to install the game (manifest, icons, full screen, service worker), and after one
+    visit a reload with the network cut plays."""
+    page = run.page()
+    page.first_frame()
+    # The service worker has kept every file once it is active.
+    page.driver.set_script_timeout(120)
+    page.driver.execute_async_script(
+        'const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));')
+    errors = page.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})['installabilityErrors']
+    check(errors == [], f'the browser would not install the game: {errors}')
+    manifest = page.driver.execute_cdp_cmd('Page.getAppManifest', {})
+    check(not manifest['errors'] and '"fullscreen"' in manifest['data'], f'the manifest: {manifest}')
+    page.driver.set_network_conditions(offline=True, latency=0, download_throughput=0, upload_throughput=0)
+    run.server.shutdown()
+    page.driver.refresh()
+    page.first_frame()
+    deal_and_turn(page, page.click)
+
+
+def wheel_test(run):
+    """Three notches of a mouse wheel zoom out as three; a trackpad's burst of small deltas by one a 100
+    pixels. (From the start the camera can only move back: towards the player, positive deltas.)"""
+    zoomed = {}
+    for name, deltas in (('notches', [100] * 3), ('trackpad', [4] * 75)):
+        page = run.page()
+        page.first_frame()
+        page.click(*START_BUTTON)
+        wait_for('twenty face-down cards', lambda: card_backs_showing(page.picture()) == 20, 60, 0.5)
+        page.click(1010, 760)  # the backdrop: the pointer is over the picture
+        page.frames(5)
+        before = page.picture()
+        for delta in deltas:
+            page.wheel(delta)
+        page.frames(10)
+        zoomed[name] = page.picture()
+        check(difference(before, zoomed[name], STRIP_BOX)[1] > 0.2, f'the {name} did not zoom')
+        run.keep(zoomed[name], name)
+        page.close()
+    ok, said = within_tolerance(zoomed['notches'], zoomed['trackpad'], STRIP_BOX)
+    check(ok, 'a trackpad burst of 300 pixels does not zoom as three notches do: ' + said)
+
+
+TESTS = {
+    'Paths.WebGl2': graphics_path_test([], '', 'es3'),
+    'Paths.WebGl1': graphics_path_test(['--disable-webgl2'], '', 'es2'),
+    'Paths.Es2Forced': graphics_path_test([], '?gl=es2', 'es2'),
+    'PageSizes.Wide1280x720': page_size_test((1280, 720), 1),
+    'PageSizes.Phone390x844': page_size_test((390, 844), 3),
+    'Page.NoWebGl': no_webgl_test,
+    'Page.InstallableAndOfflineAfterOneVisit': installable_offline_test,
+    'Page.WheelNotchesAndTrackpad': wheel_test,
+}
+
+
+class Run:
+    def __init__(self, args, name):
+        self.site = args.site
+        self.desktop_game = args.desktop_game
+        self.cache = args.shots
+        self.shots = os.path.join(args.shots, name)
+        shutil.rmtree(self.shots, ignore_errors=True)
+        self.server = serve.start(self.site)
+        self.url = f'http://127.0.0.1:{self.server.server_port}/'
+        self.profile = tempfile.mkdtemp(prefix='cimerpar-web-test-')
+        self.pages = []
+
+    def page(self, **kwargs):
+        page = Page(self.url, tempfile.mkdtemp(dir=self.profile), **kwargs)
+        self.pages.append(page)
+        return page
+
+    def keep(self, picture, name):
+        os.makedirs(self.shots, exist_ok=True)
+        picture.save(os.path.join(self.shots, name + '.png'))
+
+    def finish(self, failed):
+        for number, page in enumerate(self.pages):
+            try:
+                if failed:
+                    self.keep(page.shot(), f'page{number}-last')
+                    with open(os.path.join(self.shots, f'page{number}-console.txt'), 'w') as out:
+                        out.write('\n'.join(page.logs()) + '\n')
+                page.close()
+            except Exception:  # a page that already ended has nothing more to say
+                pass
+        try:
+            self.server.shutdown()
+        except Exception:
+            pass
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--site')
+    parser.add_argument('--desktop-game')
+    parser.add_argument('--shots')
+    parser.add_argument('--list', action='store_true')
+    parser.add_argument('test', nargs='?')
+    args = parser.parse_args()
+    if args.list:
+        print('\n'.join(TESTS))
+        return 0
+    run = Run(args, args.test)
+    failed = True
+    try:
+        TESTS[args.test](run)
+        failed = False
+    except Failure as failure:
+        print(f'{args.test}: {failure}; the last screens and the console: {run.shots}', file=sys.stderr)
+    except Exception:
+        traceback.print_exc()
+        print(f'{args.test}: the last screens and the console: {run.shots}', file=sys.stderr)
+    finally:
+        run.finish(failed)
+    print(f'{args.test}: {"failed" if failed else "passed"}')
+    return 1 if failed else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Serves the web site on 127.0.0.1 as a static host with compression on would: each file's precompressed
+.gz copy where the browser takes gzip, WebAssembly and the manifest under their own types.
+
+   python3 web/serve.py SITE [--port N]     (scripts/web.sh --serve; the web tests import it)
+"""
+import argparse
+import functools
+import http.server
+import os
+import threading
+
+TYPES = {
+    '.wasm': 'application/wasm',
+    '.js': 'text/javascript',
+    '.data': 'application/octet-stream',
+    '.webmanifest': 'application/manifest+json',
+    '.html': 'text/html; charset=utf-8',
+    '.css': 'text/css',
+    '.png': 'image/png',
+}
+
+
+class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
+    quiet = False
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, 'index.html')
+        packed = path + '.gz'
+        if 'gzip' in self.headers.get('Accept-Encoding', '') and os.path.isfile(packed):
+            with open(packed, 'rb') as stream:
+                body = stream.read()
+            self.send_response(200)
+            self.send_header('Content-Type', self.guess_type(path))
+            self.send_header('Content-Encoding', 'gzip')
+            self.send_header('Content-Length', str(len(body)))
+            self.send_header('Vary', 'Accept-Encoding')
+            self.end_headers()
+            return _Body(body)
+        return super().send_head()
+
+    def end_headers(self):
+        # Always asked again, so a new build shows at once; offline play is the service worker's.
+        self.send_header('Cache-Control', 'no-cache')
+        super().end_headers()
+
+    def log_message(self, format, *args):
+        if not self.quiet:
+            super().log_message(format, *args)
+
+
+class _Body:
+    """A file-like answer for copyfile."""
+
+    def __init__(self, data):
+        self.data = data
+        self.done = False
+
+    def read(self, size=-1):
+        if self.done:
+            return b''
+        self.done = True
+        return self.data
+
+    def close(self):
+        pass
+
+
+def start(site, port=0, quiet=True):
+    """Serves `site` on 127.0.0.1 in a thread; gives the server, whose server_port is the port taken."""
+    handler = functools.partial(type('Handler', (SiteHandler,), {'quiet': quiet}), directory=site)
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', port), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument('site')
+    parser.add_argument('--port', type=int, default=8080)
+    args = parser.parse_args()
+    handler = functools.partial(SiteHandler, directory=args.site)
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', args.port), handler)
+    print(f'cimerpar: serving {args.site} at http://127.0.0.1:{server.server_port}/ (Ctrl+C ends it)', flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == '__main__':
+    main()
