@@ -46,7 +46,9 @@ int main() {
     endRun(runEndOf(std::current_exception()));
     return 0;
   }
-  // The browser's animation frames pace the game: the page cannot wait in a loop of its own.
+  // The browser's animation frames pace the game: the page cannot wait in a loop of its own. Not ASYNCIFY's
+  // loop with a wait after the swap either: that costs about 390 KB of wasm, and with -fwasm-exceptions
+  // makes wasm-opt abort.
   looping = true;
   emscripten_set_main_loop(frameStep, 0, false);
   return 0;
