@@ -101,7 +101,7 @@ void playTry(GameSession& game, Player& player, int first, int second, int tries
         return watch.feed(game.shot(cardArea(first)), game.framesShown()) &&
                (showsFace(watch.latest(), first) || showsPlaceholder(watch.latest(), cardMiddle(first)));
       }));
-  const Signature face = signatureOf(watch.latest(), cardMiddle(first));
+  const Signature face = cardSignature(watch.latest(), first);
   game.save(game.shot(), "card-" + std::to_string(first) + "-face-up");
   ASSERT_TRUE(player.clickUntilItTurns(second));
   ASSERT_TRUE(game.waitFor("the strip to count " + std::to_string(tries) + " tries", kStep, [&] {

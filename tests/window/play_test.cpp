@@ -68,7 +68,8 @@ TEST(Play, WholeGameAsAPlayer) {
   expectTries(game.shot(), 0, "after start");
 
   clearTable(player);
-  std::printf("%s\n", deal.margins().c_str());
+  std::printf("%s; %d pairs sank before their faces could be compared\n", deal.margins().c_str(),
+              player.pairsNotCompared());
   if (HasFatalFailure()) return;
 
   // The question opens in the frame the last card goes, which may sink on out of sight for a while.

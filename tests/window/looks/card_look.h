@@ -22,10 +22,17 @@ double distance(const Signature& a, const Signature& b);
 // Below this, two signatures show the same picture.
 inline constexpr double kSamePicture = 30.0;
 
-// The middle of card p, with its top face at height `top`: signatures and turning are judged on it.
+// The middle of card p, with its top face at height `top`: turning is judged on it.
 Box cardMiddle(int p, double top = kCardTop);
+// The signature of that middle, its grid laid where the card lies to a fraction of a pixel: cards lie up to
+// a pixel apart from whole pixels, and a grid on whole pixels puts a sharp edge of one coat of arms into
+// different cells on different cards.
+Signature cardSignature(const Image& screen, int p, double top = kCardTop);
 // The whole square card p lies on while face up.
 Box cardArea(int p);
+// True while the middle of card p, sunk to `top`, still shows whole through its place; deeper, it slides
+// under its neighbours.
+bool middleShows(int p, double top);
 
 // True when the corners just inside card p's edge are light, as on a face lying flat.
 bool showsFace(const Image& screen, int p);

@@ -32,7 +32,9 @@ class Player {
   testing::AssertionResult turnFirst(int p, Signature& face);
 
   // Turns the second card of a try, sees whether the two sink as a pair (then both must show `firstFace`) or
-  // stay up, and waits until they have sunk away or turned back. A pair seen alike before must sink.
+  // stay up, and waits until they have sunk away or turned back. A pair seen alike before must sink. Two
+  // places found empty and still, where no shot caught the cards going, held a pair that sank; so does a
+  // pair first seen sinking too deep to compare.
   testing::AssertionResult turnSecond(int first, int second, const Signature& firstFace, bool expectPair,
                                       PairMemory& memory);
 
@@ -41,6 +43,8 @@ class Player {
   testing::AssertionResult clickUntilItTurns(int p);
 
   int tries() const { return tries_; }
+  // Pairs that sank too deep, before a shot could set their two faces side by side.
+  int pairsNotCompared() const { return pairsNotCompared_; }
 
   // True when card p shows the back it showed at the first deal.
   bool showsBack(const Image& s, int p) const;
@@ -57,6 +61,7 @@ class Player {
   DealCheck* deal_;
   std::optional<std::array<Signature, kCards>> backs_;
   int tries_ = 0;
+  int pairsNotCompared_ = 0;
   bool savedPair_ = false;
   bool savedMismatch_ = false;
   bool savedSinking_ = false;
