@@ -137,22 +137,29 @@ early_builds() {
     ) >"build/test-logs/early-$lane.log" 2>&1 </dev/null
     echo "$?" >"build/test-logs/early-$lane.status"
   done
+  touch build/test-logs/early-done
 }
 # A process group of its own, so that it is stopped whole should the command end first.
 set -m
 early_builds "${chosen[@]}" &
 early_pid=$!
 set +m
-trap 'kill -- "-$early_pid" 2>/dev/null || true' EXIT
+# Whether the early builds still run, as this shell's child and a process group of their own: once they have
+# ended, their number may be another's, which must not be stopped or reniced.
+early_running() {
+  [ ! -f build/test-logs/early-done ] &&
+    [ "$(ps -o ppid=,pgid= -p "$early_pid" 2>/dev/null | awk '{ print $1, $2 }')" = "$$ $early_pid" ]
+}
+trap 'if early_running; then kill -- "-$early_pid" 2>/dev/null || true; fi' EXIT
 # Waiting, the lane has the early builds run at its own priority where it may (as root); then they return to
 # the lowest.
 wait_for_early_build() {
   declare -F "early_$1" >/dev/null || return 0
   if [ ! -f "build/test-logs/early-$1.status" ]; then
     say "$1: waiting for its early build"
-    renice -n 0 -g "$early_pid" >/dev/null 2>&1 || true
-    while [ ! -f "build/test-logs/early-$1.status" ] && kill -0 "$early_pid" 2>/dev/null; do sleep 2; done
-    renice -n 19 -g "$early_pid" >/dev/null 2>&1 || true
+    ! early_running || renice -n 0 -g "$early_pid" >/dev/null 2>&1 || true
+    while [ ! -f "build/test-logs/early-$1.status" ] && early_running; do sleep 2; done
+    ! early_running || renice -n 19 -g "$early_pid" >/dev/null 2>&1 || true
   fi
   [ "$(cat "build/test-logs/early-$1.status" 2>/dev/null)" = 0 ] ||
     say "$1: its early build failed (build/test-logs/early-$1.log); the lane builds it again"
