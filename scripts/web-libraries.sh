@@ -76,18 +76,21 @@ build_googletest() {
   cmake_library googletest /usr/src/googletest -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON -Dgtest_disable_pthreads=ON
 }
 
-# GLM is headers only: its folder, and a config file that names it glm::glm as Debian's does.
+# GLM is headers only: its folder, and a config file that names it glm::glm as Debian's does. Copied with
+# their times, and the file written only when it changes, so that a run with nothing new rebuilds nothing.
 copy_glm() {
   rm -rf "$prefix/include/glm"
   mkdir -p "$prefix/include" "$prefix/lib/cmake/glm"
-  cp -r /usr/include/glm "$prefix/include/glm"
-  cat >"$prefix/lib/cmake/glm/glmConfig.cmake" <<'EOF2'
+  cp -rp /usr/include/glm "$prefix/include/glm"
+  local config="$prefix/lib/cmake/glm/glmConfig.cmake"
+  cat >"$config.new" <<'EOF2'
 # glm::glm for the web build: the headers copied from libglm-dev.
 if(NOT TARGET glm::glm)
   add_library(glm::glm INTERFACE IMPORTED)
   set_target_properties(glm::glm PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${CMAKE_CURRENT_LIST_DIR}/../../../include")
 endif()
 EOF2
+  if cmp -s "$config.new" "$config"; then rm "$config.new"; else mv "$config.new" "$config"; fi
 }
 
 # What each library's build depends on besides its sources and this script: Emscripten, CMake and the

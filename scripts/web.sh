@@ -6,6 +6,7 @@
 #                            icons, the manifest and the service worker
 #   scripts/web.sh --test    the same, then the unit tests under node and the game in headless Chromium
 #   scripts/web.sh --serve   the same, then serves the site on http://127.0.0.1:8080/ until Ctrl+C
+#   scripts/web.sh --build-tests   builds what --test runs, without running it (the test command's early build)
 #
 # The libraries come from the library cache into build/web-libraries (scripts/web-libraries.sh).
 set -euo pipefail
@@ -17,25 +18,27 @@ label="web"
 . "$root/scripts/lib.sh"
 serve=0
 run_tests=0
+build_tests=0
 case "${1:-}" in
   "") ;;
-  --test) run_tests=1 ;;
+  --test) run_tests=1 build_tests=1 ;;
+  --build-tests) build_tests=1 ;;
   --serve) serve=1 ;;
   *)
-    echo "usage: $0 [--test | --serve]" >&2
+    echo "usage: $0 [--test | --serve | --build-tests]" >&2
     exit 2
     ;;
 esac
 
 "$root/scripts/install-deps.sh" web
-((run_tests == 0)) || "$root/scripts/install-deps.sh" build test
+((build_tests == 0)) || "$root/scripts/install-deps.sh" build test
 "$root/scripts/web-libraries.sh"
 mkdir -p "$logs"
 cd "$root"
 
 t=$SECONDS
 logged configure-game cmake --preset web
-if ((run_tests)); then
+if ((build_tests)); then
   logged build-game nice -n 5 cmake --build --preset web -j"$jobs"
 else
   logged build-game nice -n 5 cmake --build --preset web -j"$jobs" --target cimerpar_site
@@ -48,7 +51,8 @@ if ((serve)); then
 fi
 ((run_tests)) || exit 0
 
-# The browser's main menu is compared with the desktop game's: the test build's, with its OpenGL checks.
+# The browser's main menu is compared with the desktop game's: the test build's, with its OpenGL checks. Not
+# in --build-tests, which runs beside the test command's own build of that folder.
 t=$SECONDS
 logged configure-desktop-game cmake --preset test
 logged build-desktop-game nice -n 5 cmake --build --preset test -j"$jobs" --target cimerpar
