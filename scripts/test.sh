@@ -15,6 +15,8 @@
 #   arm64     the arm64 package and its tests under qemu (scripts/arm64.sh --test) and its second build
 #   windows   the Windows installer and zip, their tests under Wine (scripts/windows.sh --test) and their
 #             second build
+#   web       the site for browsers, its unit and headless game tests under node and the game in headless
+#             Chromium (scripts/web.sh --test)
 #
 # CIMERPAR_SKIP_<LANE>=1 leaves a lane out (CIMERPAR_SKIP_ARM64=1, CIMERPAR_SKIP_WINDOWS=1). Each purpose has
 # a build folder of its own (CMakePresets.json).
@@ -27,10 +29,10 @@ cd "$root"
 
 # Every lane, in order, with the sections of scripts/debian-packages.txt it needs. A lane is a function
 # lane_NAME, run under `set -e` in a shell of its own.
-lanes=(fast window sanitize package arm64 windows)
+lanes=(fast window sanitize package arm64 windows web)
 declare -A sections=(
   [fast]="build test" [window]="build test" [sanitize]="build test" [package]="build test package"
-  [arm64]="build test package arm64" [windows]="build test windows"
+  [arm64]="build test package arm64" [windows]="build test windows" [web]="build test web"
 )
 
 # Warnings are errors in the test build, clang-tidy checks the game's sources as they compile, and the game
@@ -78,6 +80,10 @@ lane_arm64() {
 lane_windows() {
   scripts/windows.sh --test
   scripts/check-reproducible.sh windows
+}
+
+lane_web() {
+  scripts/web.sh --test
 }
 
 chosen=()
