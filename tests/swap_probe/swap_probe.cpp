@@ -1,8 +1,10 @@
 // Preloaded into a game under test or measurement: wraps SDL_GL_SwapWindow to count its frames, and to report
 // its first frame and its peak memory.
 //
-// CIMERPAR_FRAME_COUNT_FILE: after each swap the file holds "<frames> <CLOCK_MONOTONIC ns>\n". Each count is
-// written to a file beside it and renamed over it, so a reader gets one whole count, never a mix of two.
+// CIMERPAR_FRAME_COUNT_FILE: after each swap the file holds "<frames> <CLOCK_MONOTONIC ns> <frames>\n", each
+// number padded to 20 characters, written over the last in one write. A reader that reads while it is written
+// can get the start of one count and the end of another: the frames at both ends then differ. (A new file
+// renamed over the old took 2 ms a frame on ext4, which writes the new file out before such a rename.)
 //
 // CIMERPAR_PROBE_REPORT_FD: after the first swap the probe writes "first <CLOCK_MONOTONIC ns> <process CPU
 // ns>" to that descriptor. The measuring program may write "<n>\n" to the descriptor in
@@ -17,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <vector>
 
 namespace {
@@ -55,15 +56,12 @@ void say(const char* text) {
 // A count that fails to land shows as a stale one, which the test reads as too few frames.
 void writeCount() {
   static const char* const name = std::getenv("CIMERPAR_FRAME_COUNT_FILE");
-  if (name == nullptr) return;
-  static const std::string fresh = std::string(name) + ".new";
-  char line[64];
-  const int length = std::snprintf(line, sizeof line, "%lld %lld\n", swaps, nanoseconds(CLOCK_MONOTONIC));
-  const int file = open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  static const int file = name != nullptr ? open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1;
   if (file < 0) return;
-  const bool whole = length > 0 && write(file, line, static_cast<std::size_t>(length)) == length;
-  close(file);
-  if (whole) std::rename(fresh.c_str(), name);
+  char line[64];
+  const int length =
+      std::snprintf(line, sizeof line, "%20lld %20lld %20lld\n", swaps, nanoseconds(CLOCK_MONOTONIC), swaps);
+  if (length > 0 && pwrite(file, line, static_cast<std::size_t>(length), 0) != length) return;
 }
 
 // A KiB figure from /proc/self/status, such as "VmHWM:".

@@ -1,15 +1,29 @@
-// The probe renames each count into place, so a file that is there holds one whole line.
+// The probe writes each count over the last, the frames at both ends: a read that caught a write halfway
+// shows two different counts there.
 #include "harness/frame_count.h"
 
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 namespace window_test {
 
+namespace {
+
+// Three numbers of 20 characters, two spaces and the newline.
+constexpr std::size_t kRecordLength = 63;
+
+}  // namespace
+
 std::optional<FrameCount> readFrameCount(const std::string& file) {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (text.size() != kRecordLength || text.back() != '\n') return std::nullopt;
+  std::istringstream fields(text);
   FrameCount count;
-  char end = 0;
-  if (!(in >> count.frames >> count.nanoseconds) || !in.get(end) || end != '\n') return std::nullopt;
+  long long framesAgain = 0;
+  if (!(fields >> count.frames >> count.nanoseconds >> framesAgain) || framesAgain != count.frames)
+    return std::nullopt;
   return count;
 }
 
