@@ -44,8 +44,7 @@ bench/logic_bench.cpp  | shell game engine picture platform test_input geometry 
 bench/soak.cpp         | test_game test_pictures shell game engine picture picture_files platform |
 bench/startup_bench.cpp | test_pictures shell game engine picture picture_files platform | x11
 bench/floor_window.cpp | game geometry picture picture_files platform platform_sdl | sdl gl
-bench/swap_probe.cpp   |                                                 |
-tests/frame_counter    |                                                 |
+tests/swap_probe       |                                                 |
 fuzz                   | picture_files picture                           | zlib
 tools/picgen           |                                                 | freetype png
 "

@@ -111,42 +111,65 @@ done
 [ ${#needed[@]} -eq 0 ] || scripts/install-deps.sh "${needed[@]}"
 
 # The builds of later lanes that need nothing from the lanes before them, with the library builds that run
-# long on one core: started at once, in the background at the lowest priority, one lane's after another, so
-# that they take what the lanes before leave idle (a core while the real-window tests run, the network, the
-# disk). A lane waits for its early build, then runs as it would alone: what was built is up to date, and an
-# early build that failed is built again there, with its logs.
-declare -A early=(
-  [package]="scripts/check-reproducible.sh deb"
-  [arm64]="scripts/check-reproducible.sh arm64"
-  [windows]="scripts/check-reproducible.sh windows"
-  [web]="scripts/web.sh --build-tests"
-)
+# long on one core: a lane's early build is a function early_NAME. They start at once, one lane's after
+# another in the background at the lowest priority, and take what the lanes before leave idle (a core while
+# the real-window tests run, the network, the disk). A lane waits for its early build, then runs as it would
+# alone: what was built is up to date, and an early build that failed is built again there, with its logs.
+early_package() {
+  scripts/check-reproducible.sh deb
+}
+
+early_arm64() {
+  scripts/check-reproducible.sh arm64
+  cmake --preset arm64-test >/dev/null
+  cmake --build --preset arm64-test -j"$jobs"
+}
+
+early_windows() {
+  scripts/check-reproducible.sh windows
+  cmake --build --preset windows -j"$jobs"
+}
+
+early_web() {
+  scripts/web.sh --build-tests
+}
+
 mkdir -p build/test-logs
 rm -f build/test-logs/early-*
 early_builds() {
   renice -n 19 -p "$BASHPID" >/dev/null
+  set +e
   for lane in "$@"; do
-    [ -n "${early[$lane]:-}" ] || continue
-    local status=0
-    ${early[$lane]} >"build/test-logs/early-$lane.log" 2>&1 </dev/null || status=$?
-    echo "$status" >"build/test-logs/early-$lane.status"
+    declare -F "early_$lane" >/dev/null || continue
+    (
+      set -e
+      "early_$lane"
+    ) >"build/test-logs/early-$lane.log" 2>&1 </dev/null
+    echo "$?" >"build/test-logs/early-$lane.status"
   done
+  touch build/test-logs/early-done
 }
 # A process group of its own, so that it is stopped whole should the command end first.
 set -m
 early_builds "${chosen[@]}" &
 early_pid=$!
 set +m
-trap 'kill -- "-$early_pid" 2>/dev/null || true' EXIT
+# Whether the early builds still run, as this shell's child and a process group of their own: once they have
+# ended, their number may be another's, which must not be stopped or reniced.
+early_running() {
+  [ ! -f build/test-logs/early-done ] &&
+    [ "$(ps -o ppid=,pgid= -p "$early_pid" 2>/dev/null | awk '{ print $1, $2 }')" = "$$ $early_pid" ]
+}
+trap 'if early_running; then kill -- "-$early_pid" 2>/dev/null || true; fi' EXIT
 # Waiting, the lane has the early builds run at its own priority where it may (as root); then they return to
 # the lowest.
 wait_for_early_build() {
-  [ -n "${early[$1]:-}" ] || return 0
+  declare -F "early_$1" >/dev/null || return 0
   if [ ! -f "build/test-logs/early-$1.status" ]; then
     say "$1: waiting for its early build"
-    renice -n 0 -g "$early_pid" >/dev/null 2>&1 || true
-    while [ ! -f "build/test-logs/early-$1.status" ] && kill -0 "$early_pid" 2>/dev/null; do sleep 2; done
-    renice -n 19 -g "$early_pid" >/dev/null 2>&1 || true
+    ! early_running || renice -n 0 -g "$early_pid" >/dev/null 2>&1 || true
+    while [ ! -f "build/test-logs/early-$1.status" ] && early_running; do sleep 2; done
+    ! early_running || renice -n 19 -g "$early_pid" >/dev/null 2>&1 || true
   fi
   [ "$(cat "build/test-logs/early-$1.status" 2>/dev/null)" = 0 ] ||
     say "$1: its early build failed (build/test-logs/early-$1.log); the lane builds it again"

@@ -1,9 +1,11 @@
 // Making one run of the game, and reading how it ended.
 #include "game_session.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <random>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -73,6 +75,18 @@ GameSession::GameSession(const std::string& title) {
   };
   backend_ = platform::makeSdlBackend(title, decodeWindowIcon(), std::move(settings.choice));
   platform_ = std::make_unique<platform::Platform>(*backend_);
+#ifdef CIMERPAR_TEST_HOOKS
+  // The tests' way to know the deal: the draws come from their seed instead of the clock.
+  if (const char* seed = std::getenv("CIMERPAR_TEST_SEED"); seed != nullptr) {
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(seed, &end, 10);
+    if (*seed == '\0' || *end != '\0' || value > UINT32_MAX)
+      throw std::runtime_error(std::string("CIMERPAR_TEST_SEED is not a 32-bit number: ") + seed);
+    platform_->setRandomSource([generator = std::mt19937(static_cast<std::uint32_t>(value))]() mutable {
+      return static_cast<double>(generator()) / 4294967296.0;
+    });
+  }
+#endif
   engine_ = std::make_unique<engine::Engine>(
       engine::EngineConfig{picture::decodeFromFile, findPictureRoot(platform::executableDirectory()),
                            [this] { return makeRenderer(); }, [this] { return platform_->pictureFit(); }});

@@ -1,6 +1,7 @@
 // Dealing twenty cards: layout, pairing by the random draws, and taking cards off the table.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <map>
 #include <set>
@@ -8,6 +9,7 @@
 
 #include "board/dealing.h"
 #include "test_game/headless_game.h"
+#include "test_pictures/known_deal.h"
 
 namespace {
 
@@ -78,6 +80,19 @@ TEST_F(Deal, EverySeedGivesTenDifferentIdsEachOnExactlyTwoCards) {
   }
   EXPECT_EQ(partnersOfCardZero.size(), 19u);  // any other card can be card 0's partner
   EXPECT_FLOAT_EQ(h.engine().textureRotation(g.currentBackTexture), 180.0f);
+}
+
+// The window tests seed the game and work its deal out themselves: they must get the game's own.
+TEST_F(Deal, ASeededDealIsTheOneTheWindowTestsWorkOut) {
+  for (unsigned seed = 0; seed < 100; ++seed) {
+    std::mt19937 generator(seed);
+    h.platform.setRandomSource([&] { return static_cast<double>(generator()) / 4294967296.0; });
+    dealCards(g);
+    const std::array<int, test_support::kDealtCards> known = test_support::knownDeal(seed);
+    for (std::size_t p = 0; p < 20; ++p)
+      ASSERT_EQ(g.cards[p].pairId, known[p]) << "seed " << seed << " card " << p;
+    removeAllCards(g);
+  }
 }
 
 TEST_F(Deal, DrawsIdsThenOnePartnerPerPairInOrderAndRedrawsUsedIds) {

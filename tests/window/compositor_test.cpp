@@ -4,17 +4,14 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
-#include <utility>
 
 #include "harness/desktop.h"
 #include "harness/game_session.h"
-#include "harness/temp_folder.h"
 #include "looks/game_flow.h"
 #include "looks/menu_look.h"
 
@@ -66,21 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
                                {.width = 640, .height = 450, .scale = 2, .xwayland = false}}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
-// Frames presented per second over `stretch`, as the preloaded counter in the game reports them.
-std::optional<double> framesPerSecond(const std::string& countFile, std::chrono::seconds stretch) {
-  const auto read = [&]() -> std::optional<std::pair<long long, long long>> {
-    std::ifstream in(countFile);
-    long long frames = 0;
-    long long nanoseconds = 0;
-    if (!(in >> frames >> nanoseconds)) return std::nullopt;
-    return std::pair{frames, nanoseconds};
-  };
-  const auto first = read();
+// Frames presented per second over `stretch`, as the probe in the game counts them.
+std::optional<double> framesPerSecond(const GameSession& game, std::chrono::seconds stretch) {
+  const std::optional<FrameCount> first = game.frameCount();
   std::this_thread::sleep_for(stretch);
-  const auto last = read();
-  if (!first || !last || last->second <= first->second) return std::nullopt;
-  return static_cast<double>(last->first - first->first) * 1e9 /
-         static_cast<double>(last->second - first->second);
+  const std::optional<FrameCount> last = game.frameCount();
+  if (!first || !last || last->nanoseconds <= first->nanoseconds) return std::nullopt;
+  return static_cast<double>(last->frames - first->frames) * 1e9 /
+         static_cast<double>(last->nanoseconds - first->nanoseconds);
 }
 
 // On Wayland SDL paces the swaps on the compositor's frame callbacks, and weston repaints its output at most
@@ -91,16 +81,13 @@ TEST(PacedFrames, FollowTheOutputsRefreshUnlessTheWaitIsTurnedOff) {
   std::optional<double> rate[2];
   for (const bool waits : {true, false}) {
     SCOPED_TRACE(waits ? "waiting for the display" : "CIMERPAR_SWAP_INTERVAL=0");
-    TempFolder folder("cimerpar-frames");
-    const std::string countFile = (folder.path() / "frames").string();
     GameLaunch launch;
-    launch.extraEnv = {"LD_PRELOAD=" CIMERPAR_FRAME_COUNTER, "CIMERPAR_FRAME_COUNT_FILE=" + countFile};
     if (!waits) launch.extraEnv.push_back("CIMERPAR_SWAP_INTERVAL=0");
     // A small output, so that drawing costs little and an unpaced game runs far ahead of the refresh.
     GameSession game(std::make_unique<WestonDesktop>(WestonSetup{.width = 400, .height = 300}), launch);
     Image menu;
     ASSERT_TRUE(openMainMenu(game, menu));
-    rate[waits ? 0 : 1] = framesPerSecond(countFile, std::chrono::seconds(3));
+    rate[waits ? 0 : 1] = framesPerSecond(game, std::chrono::seconds(3));
     ASSERT_TRUE(rate[waits ? 0 : 1].has_value()) << "the counter in the game reported nothing";
     std::printf("main menu under weston, %s: %.1f frames/s\n", waits ? "waiting" : "not waiting",
                 *rate[waits ? 0 : 1]);

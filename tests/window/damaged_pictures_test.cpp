@@ -101,14 +101,14 @@ void playTry(GameSession& game, Player& player, int first, int second, int tries
         return watch.feed(game.shot(cardArea(first)), game.framesShown()) &&
                (showsFace(watch.latest(), first) || showsPlaceholder(watch.latest(), cardMiddle(first)));
       }));
-  const Signature face = signatureOf(watch.latest(), cardMiddle(first));
+  const Signature face = cardSignature(watch.latest(), first);
   game.save(game.shot(), "card-" + std::to_string(first) + "-face-up");
   ASSERT_TRUE(player.clickUntilItTurns(second));
   ASSERT_TRUE(game.waitFor("the strip to count " + std::to_string(tries) + " tries", kStep, [&] {
     const auto reading = readTries(game.shot(kStripBand), 10);
     return reading && reading->tries == tries;
   }));
-  // Ten frames down is clearly sinking; a card turning back shows its face nowhere lower.
+  // Ten steps down is clearly sinking; a card turning back shows its face nowhere lower.
   const Box both = unite(unite(cardArea(first), cardArea(second)), boxAround(512, 384, 2));
   ASSERT_TRUE(game.waitFor(
       "cards " + std::to_string(first) + " and " + std::to_string(second) + " turned back or sinking", kStep,

@@ -70,6 +70,7 @@ TEST(FileAccess, WritesNoFileAndReadsOnlyItsOwnPictures) {
                     prefix.string()};
   // Mesa keeps a shader cache in the home folder; that is the driver's file, not the game's.
   launch.extraEnv = {"MESA_SHADER_CACHE_DISABLE=true"};
+  launch.countFrames = false;
   GameSession game(1024, 768, launch);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));

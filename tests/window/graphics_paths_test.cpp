@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,8 @@
 
 namespace window_test {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct GraphicsRow {
   const char* name;
@@ -62,15 +68,74 @@ Difference differenceOf(const Image& a, const Image& b, std::optional<Box> skip 
   return d;
 }
 
-// The default path's main menu and dealt board, shot once for every row.
+// The default path's main menu and dealt board.
 struct Reference {
   Image menu;
   Image board;
   std::optional<Box> strip;  // the seconds tick there
 };
 
+// What the default path's pictures follow from: the game, the program that shoots them and the pictures the
+// game shows, as one FNV-1a hash of their bytes.
+std::string buildIdentity() {
+  std::uint64_t hash = 14695981039346656037ULL;
+  const auto add = [&](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    for (char c; in.get(c);) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  };
+  add(CIMERPAR_GAME);
+  add("/proc/self/exe");
+  for (const char* folder : {CIMERPAR_PICTURE_FOLDERS}) {
+    std::vector<fs::path> files;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(fs::path(CIMERPAR_SOURCE_DIR) / "assets" / folder))
+      if (entry.is_regular_file()) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) add(file);
+  }
+  std::ostringstream text;
+  text << std::hex << hash;
+  return text.str();
+}
+
+// Each row runs in a process of its own, so the reference is kept in the build folder under the build's
+// identity: the first row shoots it, the others and later runs of the same build read it.
+fs::path referenceFolder() {
+  static const fs::path folder =
+      fs::path(CIMERPAR_BINARY_DIR) / "window-test-cache" / ("graphics-paths-" + buildIdentity());
+  return folder;
+}
+
+std::optional<Reference> keptReference() {
+  const fs::path folder = referenceFolder();
+  std::optional<Image> menu = Image::loadPng(folder / "menu.png");
+  std::optional<Image> board = Image::loadPng(folder / "board.png");
+  std::ifstream stripText(folder / "strip.txt");
+  int found = 0;
+  Box strip;
+  if (!menu || !board || !(stripText >> found >> strip.x >> strip.y >> strip.w >> strip.h))
+    return std::nullopt;
+  return Reference{std::move(*menu), std::move(*board), found ? std::optional(strip) : std::nullopt};
+}
+
+// Written under another name and renamed into place, so a run stopped halfway leaves no half reference.
+void keep(const Reference& r) {
+  const fs::path folder = referenceFolder();
+  for (const auto& entry : fs::directory_iterator(folder.parent_path())) {
+    if (entry.path().filename().string().starts_with("graphics-paths-")) fs::remove_all(entry.path());
+  }
+  const fs::path fresh = folder.string() + ".new";
+  fs::create_directories(fresh);
+  const Box strip = r.strip.value_or(Box{});
+  std::ofstream(fresh / "strip.txt") << (r.strip ? 1 : 0) << " " << strip.x << " " << strip.y << " "
+                                     << strip.w << " " << strip.h << "\n";
+  if (r.menu.savePng(fresh / "menu.png") && r.board.savePng(fresh / "board.png")) fs::rename(fresh, folder);
+}
+
 const Reference& defaultPicture() {
-  static Reference reference = [] {
+  static const Reference reference = [] {
+    if (std::optional<Reference> kept = keptReference()) return std::move(*kept);
+    fs::create_directories(referenceFolder().parent_path());
     Reference r;
     GameSession game(1024, 768);
     EXPECT_TRUE(openMainMenu(game, r.menu));
@@ -78,12 +143,16 @@ const Reference& defaultPicture() {
     r.board = game.shot();
     r.strip = findStrip(r.board);
     if (r.strip) *r.strip = {r.strip->x - 4, r.strip->y - 4, r.strip->w + 8, r.strip->h + 8};
+    if (!testing::Test::HasFailure()) keep(r);
     return r;
   }();
   return reference;
 }
 
-class GraphicsPaths : public testing::TestWithParam<GraphicsRow> {};
+class GraphicsPaths : public testing::TestWithParam<GraphicsRow> {
+ protected:
+  void TearDown() override;
+};
 
 TEST_P(GraphicsPaths, DrawTheDefaultPictureDealAndEndWithK) {
   const GraphicsRow& row = GetParam();
@@ -117,6 +186,11 @@ TEST_P(GraphicsPaths, DrawTheDefaultPictureDealAndEndWithK) {
   const std::optional<int> status = holdKUntilExit(game);
   ASSERT_TRUE(status.has_value()) << "the game still runs 30 s after K went down in the main menu";
   EXPECT_EQ(*status, 0);
+}
+
+// A reference that a row finds wrong is shot anew by the next run, in case it was the reference that was.
+void GraphicsPaths::TearDown() {
+  if (HasFailure()) fs::remove_all(referenceFolder());
 }
 
 INSTANTIATE_TEST_SUITE_P(

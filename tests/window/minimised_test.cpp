@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -43,11 +45,11 @@ double processorOver(pid_t pid, std::chrono::seconds stretch) {
   return processorSeconds(pid) - before;
 }
 
-TEST(MinimisedGame, TakesUnderAQuarterOfTheProcessorItTakesInFront) {
-  // Raised to the top (where allowed), so that in front the game gets the processor it asks for rather
-  // than what a busy machine leaves it; minimised it asks for little either way. The X server and openbox
-  // too: each frame waits for the server to take it. At -10, with the server left at the machine's own
-  // priority, two games and four busy loops beside it held the game in front to half a core.
+// Judged by the minimised game alone: how much processor a game in front gets depends on what else the
+// machine runs, but a minimised one that waits between frames asks for little however busy the machine is.
+TEST(MinimisedGame, WaitsBetweenFramesAndTakesLittleOfTheProcessor) {
+  // Raised to the top (where allowed), so that a busy machine does not stretch the game's frames; the X
+  // server and openbox too, as each frame waits for the server to take it.
   GameLaunch launch;
   launch.wrapper = {"/usr/bin/nice", "-n", "-20"};
   auto desktop = std::make_unique<OpenboxDesktop>(1024, 768);
@@ -55,16 +57,24 @@ TEST(MinimisedGame, TakesUnderAQuarterOfTheProcessorItTakesInFront) {
   GameSession game(std::move(desktop), launch);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
-  const auto stretch = Seconds(3);
-  const double inFront = processorOver(game.pid(), stretch);
 
   game.x().iconify(game.window());
   ASSERT_TRUE(game.waitFor("openbox to minimise the game's window", Seconds(10),
                            [&] { return !game.x().isViewable(game.window()); }));
+  const auto stretch = Seconds(3);
+  const std::optional<long long> framesBefore = game.framesShown();
   const double minimised = processorOver(game.pid(), stretch);
+  const std::optional<long long> framesAfter = game.framesShown();
   ASSERT_TRUE(game.running());
-  EXPECT_LT(minimised * 4, inFront) << "over " << stretch.count() << " s: " << inFront << " s in front, "
-                                    << minimised << " s minimised";
+  ASSERT_TRUE(framesBefore && framesAfter) << "the game's frames were not counted";
+  // Each frame waits up to 50 ms for a message: about 20 a second, a few more where messages end a wait.
+  const long long frames = *framesAfter - *framesBefore;
+  std::printf("minimised over %lld s: %lld frames, %.2f s of processor\n",
+              static_cast<long long>(stretch.count()), frames, minimised);
+  EXPECT_LE(frames, 25 * stretch.count()) << "frames drawn minimised over " << stretch.count() << " s";
+  // In front it draws flat out on a whole core; minimised, about a sixth of one here.
+  EXPECT_LT(minimised, 0.4 * static_cast<double>(stretch.count()))
+      << "processor seconds minimised over " << stretch.count() << " s, in " << frames << " frames";
 
   // Brought back, it draws and answers again.
   game.x().activate(game.window());

@@ -2,34 +2,34 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <iostream>
+#include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "harness/game_session.h"
 #include "looks/card_look.h"
+#include "looks/deal_check.h"
 #include "looks/game_flow.h"
 #include "looks/menu_look.h"
 #include "looks/pair_memory.h"
 #include "looks/player.h"
 #include "looks/screen_layout.h"
 #include "looks/status_strip_reader.h"
+#include "test_pictures/known_deal.h"
 
 namespace window_test {
 namespace {
 
 const Box kWholeScreen{0, 0, 1024, 768};
 
+// The game deals from this seed, so every face the player reads can be held against the deal.
+constexpr std::uint32_t kSeed = 20240611;
+
 // Turns known pairs when there are any, else unknown cards; every second card turned is one try.
 void clearTable(Player& player) {
   PairMemory memory;
   while (memory.anyLeft()) {
     const auto known = memory.knownPair();
-    if (!known && !memory.unseen()) {
-      // Every card left was seen, yet no two alike: a face was misread. A player who misremembers looks
-      // again, each look one more try, so the count below still checks the strip and the tries stay bounded.
-      std::cout << "the player misremembered a face after " << player.tries() << " tries, and looks again\n";
-      memory.forgetFaces();
-      continue;
-    }
     const std::optional<int> pick = known ? std::optional(known->first) : memory.unseen();
     ASSERT_TRUE(pick.has_value());
     Signature face;
@@ -51,17 +51,25 @@ void expectTries(const Image& screen, int tries, const char* when) {
 }
 
 TEST(Play, WholeGameAsAPlayer) {
-  GameSession game(1024, 768);
+#ifndef CIMERPAR_TEST_HOOKS
+  GTEST_SKIP() << "built without CIMERPAR_TEST_HOOKS: the game cannot be given its deal";
+#endif
+  GameLaunch launch;
+  launch.extraEnv = {"CIMERPAR_TEST_SEED=" + std::to_string(kSeed)};
+  GameSession game(1024, 768, launch);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   game.save(menu, "main-menu");
 
   ASSERT_TRUE(startDeals(game));
-  Player player(game);
+  DealCheck deal(test_support::knownDeal(kSeed));
+  Player player(game, &deal);
   ASSERT_TRUE(player.waitForFreshDeal("after start"));
   expectTries(game.shot(), 0, "after start");
 
   clearTable(player);
+  std::printf("%s; %d pairs sank before their faces could be compared\n", deal.margins().c_str(),
+              player.pairsNotCompared());
   if (HasFatalFailure()) return;
 
   // The question opens in the frame the last card goes, which may sink on out of sight for a while.

@@ -94,8 +94,8 @@ TEST(GameWindow, WheelInTheBandIsDroppedAndOverThePictureZooms) {
   ASSERT_TRUE(startDeals(game));
   // The top left card moves most as the camera draws back; the middle one stays under the same click.
   constexpr int kCorner = 19, kMiddle = 12;
-  const Signature cornerBack = signatureOf(game.shot(), cardMiddle(kCorner));
-  const Signature middleBack = signatureOf(game.shot(), cardMiddle(kMiddle));
+  const Signature cornerBack = cardSignature(game.shot(), kCorner);
+  const Signature middleBack = cardSignature(game.shot(), kMiddle);
   const std::optional<WindowPlace> p = game.place();
   ASSERT_TRUE(p.has_value());
   auto wheelAt = [&](int x, int y) {

@@ -4,17 +4,20 @@
 #include <signal.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <stdexcept>
 #include <thread>
 
 #include "harness/child_process.h"
+#include "harness/start_retry.h"
 
 namespace window_test {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kWaylandSocket = "cimerpar-wayland";
 
@@ -38,42 +41,50 @@ std::optional<std::string> afterMarker(const std::string& log, const std::string
 }  // namespace
 
 XvfbDesktop::XvfbDesktop(int width, int height, const std::vector<std::string>& options)
-    : xvfbLog_((xvfbFolder_.path() / "Xvfb.log").string()), xvfb_(width, height, options, xvfbLog_) {}
+    : xvfb_(width, height, options, (xvfbFolder_.path() / "Xvfb.log").string()) {}
 
 std::vector<std::string> XvfbDesktop::gameEnv() const {
   // x11 named: without a display SDL would fall back to a driver that shows nothing.
   return {"DISPLAY=" + display(), "SDL_VIDEODRIVER=x11", "WAYLAND_DISPLAY="};
 }
 
-OpenboxDesktop::OpenboxDesktop(int width, int height)
-    : XvfbDesktop(width, height), log_((folder_.path() / "openbox.log").string()) {
-  openbox_ = startChild({.argv = {"/usr/bin/openbox"},
-                         .extraEnv = {"DISPLAY=" + display()},
-                         .workingDir = "",
-                         .logPath = log_,
-                         .keepFd = -1});
+OpenboxDesktop::OpenboxDesktop(int width, int height) : XvfbDesktop(width, height) {
   XClient x(display());
-  const auto start = std::chrono::steady_clock::now();
-  auto waitUntil = [&](const char* what, const std::function<bool()>& done) {
-    while (!done()) {
-      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) {
-        stopChild(openbox_, SIGTERM);
-        throw std::runtime_error(std::string("openbox did not ") + what + " within 20 s: " + readText(log_));
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  };
-  waitUntil("take the screen", [&] { return x.hasWindowManager(); });
-  // openbox claims the screen before its event loop runs, and a map request that comes in between can wait
-  // unanswered until some other event reaches openbox: the game's window stayed unmapped, and the game
-  // waiting for it, for a whole minute. A window of our own that openbox maps, woken by root property
-  // changes, shows the loop running before the game starts.
-  const Window probe = x.mapProbe();
-  waitUntil("map a window", [&] {
-    x.touchRoot();
-    return x.isViewable(probe);
-  });
-  x.destroyWindow(probe);
+  startWithRetry("openbox", (folder_.path() / "openbox.log").string(), logs_,
+                 [&](const std::string& log) -> std::optional<std::string> {
+                   openbox_ = startChild({.argv = {"/usr/bin/openbox"},
+                                          .extraEnv = {"DISPLAY=" + display()},
+                                          .workingDir = "",
+                                          .logPath = log,
+                                          .keepFd = -1});
+                   const auto start = std::chrono::steady_clock::now();
+                   auto waitUntil = [&](const std::function<bool()>& done) {
+                     while (!done()) {
+                       if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) return false;
+                       std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                     }
+                     return true;
+                   };
+                   std::optional<std::string> failed;
+                   if (!waitUntil([&] { return x.hasWindowManager(); })) {
+                     failed = "openbox did not take the screen within 20 s";
+                   } else {
+                     // openbox claims the screen before its event loop runs, and a map request that comes
+                     // in between can wait unanswered until some other event reaches openbox: the game's
+                     // window stayed unmapped, and the game waiting for it, for a whole minute. A window of
+                     // our own that openbox maps, woken by root property changes, shows the loop running
+                     // before the game starts.
+                     const Window probe = x.mapWindow({0, 0, 1, 1});
+                     if (!waitUntil([&] {
+                           x.touchRoot();
+                           return x.isViewable(probe);
+                         }))
+                       failed = "openbox did not map a window within 20 s";
+                     x.destroyWindow(probe);
+                   }
+                   if (failed) stopChild(openbox_, SIGTERM);
+                   return failed;
+                 });
 }
 
 std::vector<pid_t> OpenboxDesktop::processes() const {
@@ -86,7 +97,7 @@ OpenboxDesktop::~OpenboxDesktop() { stopChild(openbox_, SIGTERM); }
 
 std::vector<std::string> OpenboxDesktop::logs() const {
   std::vector<std::string> all = XvfbDesktop::logs();
-  all.push_back(log_);
+  all.insert(all.end(), logs_.begin(), logs_.end());
   return all;
 }
 
@@ -132,48 +143,61 @@ EndSection
                                       out_);
 }
 
+std::vector<std::string> XorgDesktop::logs() const {
+  std::vector<std::string> all = server_->logs();
+  all.push_back(log_);
+  return all;
+}
+
 std::vector<std::string> XorgDesktop::gameEnv() const {
   return {"DISPLAY=" + display(), "SDL_VIDEODRIVER=x11", "WAYLAND_DISPLAY="};
 }
 
 WestonDesktop::WestonDesktop(const WestonSetup& setup)
     : setup_(setup),
-      xvfbLog_((folder_.path() / "Xvfb.log").string()),
-      log_((folder_.path() / "weston.log").string()),
-      xvfb_(setup.width * setup.scale + 64, setup.height * setup.scale + 64, {}, xvfbLog_) {
+      xvfb_(setup.width * setup.scale + 64, setup.height * setup.scale + 64, {},
+            (folder_.path() / "Xvfb.log").string()) {
+  startWithRetry("weston", (folder_.path() / "weston.log").string(), logs_,
+                 [this](const std::string& log) { return start(log); });
+}
+
+std::optional<std::string> WestonDesktop::start(const std::string& log) {
+  // A try that was killed leaves its socket behind, which the next would refuse to take.
+  for (const char* stale : {"", ".lock"}) fs::remove(runtime_.path() / (std::string(kWaylandSocket) + stale));
   std::vector<std::string> argv = {"/usr/bin/weston",
                                    "--backend=x11-backend.so",
                                    "--use-pixman",
                                    "--no-config",
-                                   "--width=" + std::to_string(setup.width),
-                                   "--height=" + std::to_string(setup.height),
-                                   "--scale=" + std::to_string(setup.scale),
+                                   "--width=" + std::to_string(setup_.width),
+                                   "--height=" + std::to_string(setup_.height),
+                                   "--scale=" + std::to_string(setup_.scale),
                                    std::string("--socket=") + kWaylandSocket};
-  if (setup.xwayland) argv.push_back("--xwayland");
+  if (setup_.xwayland) argv.push_back("--xwayland");
   weston_ = startChild({.argv = argv,
                         .extraEnv = {"DISPLAY=" + xvfb_.display(),
                                      "XDG_RUNTIME_DIR=" + runtime_.path().string(), "WAYLAND_DISPLAY="},
                         .workingDir = "",
-                        .logPath = log_,
+                        .logPath = log,
                         .keepFd = -1});
+  // weston's status says nothing while it runs: its log names the output window once it shows, and the
+  // Xwayland display once that listens.
   const auto start = std::chrono::steady_clock::now();
   for (;;) {
-    const auto window = afterMarker(log_, ", window id ");
-    const auto xserver = afterMarker(log_, "xserver listening on display ");
-    if (window && (!setup.xwayland || xserver)) {
+    const auto window = afterMarker(log, ", window id ");
+    const auto xserver = afterMarker(log, "xserver listening on display ");
+    if (window && (!setup_.xwayland || xserver)) {
       output_ = std::stoul(*window);
       if (xserver) xwaylandDisplay_ = *xserver;
-      return;
+      return std::nullopt;
     }
-    if (!waitChild(weston_, std::chrono::milliseconds(0)).has_value() &&
-        std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+    const bool ended = waitChild(weston_, std::chrono::milliseconds(0)).has_value();
+    if (!ended && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       continue;
     }
-    const std::string log = readText(log_);
     stopChild(weston_, SIGTERM);
-    throw std::runtime_error("weston named no output window" +
-                             std::string(setup.xwayland ? " and Xwayland display" : "") + ": " + log);
+    return std::string(ended ? "weston ended" : "30 s passed") + " before it named its output window" +
+           (setup_.xwayland ? " and Xwayland display" : "");
   }
 }
 
@@ -185,6 +209,12 @@ WestonDesktop::~WestonDesktop() {
 std::optional<std::pair<int, int>> WestonDesktop::offView() const {
   // The Xvfb is larger than the output window at its top left.
   return std::pair{setup_.width * setup_.scale + 32, setup_.height * setup_.scale + 32};
+}
+
+std::vector<std::string> WestonDesktop::logs() const {
+  std::vector<std::string> all = xvfb_.logs();
+  all.insert(all.end(), logs_.begin(), logs_.end());
+  return all;
 }
 
 std::vector<std::string> WestonDesktop::gameEnv() const {

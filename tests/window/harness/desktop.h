@@ -44,20 +44,19 @@ class XvfbDesktop : public Desktop {
   const std::string& display() const override { return xvfb_.display(); }
   std::vector<std::string> gameEnv() const override;
   std::optional<Window> findView(XClient& x) const override { return x.findWindow("cimerpar"); }
-  std::vector<std::string> logs() const override { return {xvfbLog_}; }
+  std::vector<std::string> logs() const override { return xvfb_.logs(); }
   std::vector<pid_t> processes() const override { return {xvfb_.pid()}; }
 
  private:
   TempFolder xvfbFolder_{"cimerpar-xvfb"};
-  std::string xvfbLog_;
   XvfbServer xvfb_;
 };
 
 // openbox managing an Xvfb, so the game can be minimised.
 class OpenboxDesktop : public XvfbDesktop {
  public:
-  // Returns once openbox has announced itself and maps windows; throws std::runtime_error if it does not
-  // within 20 s.
+  // Returns once openbox has announced itself and maps windows; tries once more if it does not within 20 s,
+  // and throws std::runtime_error if neither try does.
   OpenboxDesktop(int width, int height);
   ~OpenboxDesktop() override;
   std::vector<std::string> logs() const override;
@@ -65,7 +64,7 @@ class OpenboxDesktop : public XvfbDesktop {
 
  private:
   TempFolder folder_{"cimerpar-openbox"};
-  std::string log_;
+  std::vector<std::string> logs_;
   pid_t openbox_ = -1;
 };
 
@@ -77,7 +76,7 @@ class XorgDesktop : public Desktop {
   const std::string& display() const override { return server_->display(); }
   std::vector<std::string> gameEnv() const override;
   std::optional<Window> findView(XClient& x) const override { return x.findWindow("cimerpar"); }
-  std::vector<std::string> logs() const override { return {log_, out_}; }
+  std::vector<std::string> logs() const override;
 
  private:
   TempFolder folder_{"cimerpar-xorg"};
@@ -98,8 +97,8 @@ struct WestonSetup {
 // game's surface as that appears, with no click. weston draws the pointer into the output itself.
 class WestonDesktop : public Desktop {
  public:
-  // Returns once weston has named its output window (and its Xwayland display); throws std::runtime_error
-  // if it does not within 30 s.
+  // Returns once weston has named its output window (and its Xwayland display) in its log; tries once more
+  // if it does not within 30 s, and throws std::runtime_error if neither try does.
   explicit WestonDesktop(const WestonSetup& setup);
   ~WestonDesktop() override;
   const std::string& display() const override { return xvfb_.display(); }
@@ -110,14 +109,16 @@ class WestonDesktop : public Desktop {
   // starting leaves its pointer off the X pointer for good, clamped at the output's edge (seen: the game
   // told of a press at 0, 0 while the X pointer was on the start button). Entering anew sets the place.
   std::optional<std::pair<int, int>> offView() const override;
-  std::vector<std::string> logs() const override { return {xvfbLog_, log_}; }
+  std::vector<std::string> logs() const override;
 
  private:
+  // One try at starting weston, logging to `log`: what went wrong, if anything.
+  std::optional<std::string> start(const std::string& log);
+
   WestonSetup setup_;
   TempFolder runtime_{"cimerpar-xdg-runtime"};  // mkdtemp makes it 0700, as Wayland asks
   TempFolder folder_{"cimerpar-weston"};
-  std::string xvfbLog_;
-  std::string log_;
+  std::vector<std::string> logs_;
   XvfbServer xvfb_;
   pid_t weston_ = -1;
   Window output_ = 0;

@@ -62,8 +62,9 @@ GameLaunch emulatedLaunch(const std::string& program, const std::string& emulato
       }
     }
   }
-  // The main menu's first frame took 3.4 to 6 s under qemu on 2 cores, cards turn at a few frames a second.
+  // The main menu's first frame took 3.4 to 6 s under qemu on 2 cores, which draws a few frames a second.
   launch.waitFactor = 5;
+  launch.countFrames = false;
   return launch;
 }
 
@@ -82,18 +83,15 @@ GameSession::GameSession(std::unique_ptr<Desktop> desktop, const GameLaunch& lau
   fs::create_directories(shotFolder_);
   std::vector<std::string> argv = launch.wrapper;
   argv.push_back(launch.program);
-  // The game's own frames tell when it has taken in the focus; a launch may count them itself.
   std::vector<std::string> counting;
-  if (launch.wrapper.empty() || launch.wrapper.front() == "/usr/bin/nice") {
-    counting = {"LD_PRELOAD=" CIMERPAR_FRAME_COUNTER, "CIMERPAR_FRAME_COUNT_FILE=" + shotFolder_ + "/frames"};
+  if (launch.countFrames) {
+    frameCountFile_ = shotFolder_ + "/frames";
+    counting = {"LD_PRELOAD=" CIMERPAR_SWAP_PROBE, "CIMERPAR_FRAME_COUNT_FILE=" + frameCountFile_};
+    // An earlier session's count would read as frames of this game.
+    fs::remove(frameCountFile_);
   }
   const std::vector<std::string> env =
       merged(merged(desktop_->gameEnv(), merged({"LIBGL_ALWAYS_SOFTWARE=1"}, counting)), launch.extraEnv);
-  for (const std::string& entry : env) {
-    if (entry.starts_with("CIMERPAR_FRAME_COUNT_FILE=")) frameCountFile_ = entry.substr(entry.find('=') + 1);
-  }
-  // An earlier session's count would read as frames of this game.
-  if (!frameCountFile_.empty()) fs::remove(frameCountFile_);
   // By default an empty working folder: the game must find its pictures beside the program, not here.
   game_ =
       startChild({.argv = argv,
@@ -153,17 +151,16 @@ testing::AssertionResult GameSession::waitForWindow() {
   if (!shown) return shown;
   window_ = *found;
   parkPointer();
-  // Nobody else hands out focus here (a compositor passes its own on to the game); the game learns of it a
-  // little later.
+  // Nobody else hands out focus here (a compositor passes its own on to the game).
   auto focused = waitFor("input focus on the game's window", Seconds(10), [&] {
     x_->focus(window_);
     return x_->hasFocus(window_);
   });
   if (!focused) return focused;
-  // SDL passes the focus on about 200 ms after the first frame that reads it, and the game shows nothing
-  // when it takes it in: a press that comes before is dropped as the focus arrives. Where the game's frames
-  // are counted, a frame drawn 250 ms after the first one since the focus came, and one more, show that it
-  // has; elsewhere a picture held still for half a second since the focus came is the sign.
+  // X hands the game the focus before any input sent from now on, and SDL passes it on as it reads it (it
+  // holds a focus back only within 400 ms of a display mode change, which the game never makes), so a press
+  // from now on counts. Two frames drawn since, where they are counted, show that the game runs and has
+  // read its messages; elsewhere (Wine, an emulator) a picture held still for half a second is the sign.
   if (frameCountFile_.empty()) {
     Image settled;
     return waitForStill("the window's picture to settle after it took the focus", settled, {}, kWholePicture,
@@ -172,13 +169,12 @@ testing::AssertionResult GameSession::waitForWindow() {
   const long long focusedAt = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                   std::chrono::steady_clock::now().time_since_epoch())
                                   .count();
-  std::optional<FrameCount> firstAfter, lateEnough;
-  return waitFor("the game to draw after it took the focus in", Seconds(60), [&] {
+  std::optional<long long> firstAfter;
+  return waitFor("the game to draw after it took the focus", Seconds(60), [&] {
     const std::optional<FrameCount> now = frameCount();
     if (!now || now->nanoseconds < focusedAt) return false;
-    if (!firstAfter) firstAfter = now;
-    if (!lateEnough && now->nanoseconds >= firstAfter->nanoseconds + 250'000'000) lateEnough = now;
-    return lateEnough && now->frames > lateEnough->frames;
+    if (!firstAfter) firstAfter = now->frames;
+    return now->frames > *firstAfter;
   });
 }
 
@@ -188,11 +184,9 @@ std::optional<long long> GameSession::framesShown() const {
   return count->frames;
 }
 
-std::optional<GameSession::FrameCount> GameSession::frameCount() const {
-  std::ifstream in(frameCountFile_);
-  FrameCount count;
-  if (!(in >> count.frames >> count.nanoseconds)) return std::nullopt;
-  return count;
+std::optional<FrameCount> GameSession::frameCount() const {
+  if (frameCountFile_.empty()) return std::nullopt;
+  return readFrameCount(frameCountFile_);
 }
 
 std::optional<Box> GameSession::fit() {
@@ -245,6 +239,17 @@ testing::AssertionResult GameSession::clickUntil(int x, int y, const std::string
   x_->releaseButton();
   parkPointer();
   return seen;
+}
+
+bool GameSession::click(int x, int y) {
+  if (!pointAt(x, y)) return false;
+  // As brisk as a player's click: under weston a press let go at once, as the pointer comes back into its
+  // output, never reached the game.
+  x_->pressButton();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  x_->releaseButton();
+  parkPointer();
+  return true;
 }
 
 bool GameSession::clickAndSee(int x, int y, std::chrono::milliseconds limit,

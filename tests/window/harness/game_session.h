@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "harness/desktop.h"
+#include "harness/frame_count.h"
 #include "harness/image.h"
 #include "harness/picture_fit.h"
 #include "harness/temp_folder.h"
@@ -31,6 +32,10 @@ struct GameLaunch {
   std::string workingDir;            // empty: a fresh empty folder
   std::vector<std::string> wrapper;  // a program and its options that run the game, such as a tracer
   std::vector<std::string> extraEnv;
+  // The probe preloaded into the game counts its frames, which tells stillness from a pause in its drawing.
+  // Off where the game is not this machine's own program (under Wine or an emulator) or where the probe's
+  // own file writes would be in the way (under a tracer).
+  bool countFrames = true;
   // Every wait of the session (for the window, a picture, an exit) lasts this many times its limit: a game
   // under an emulator (the arm64 one under qemu) draws a few frames a second.
   int waitFactor = 1;
@@ -84,6 +89,8 @@ class GameSession {
   // The left button pressed at (x, y) of the picture, held until `shows` holds.
   testing::AssertionResult clickUntil(int x, int y, const std::string& what,
                                       const std::function<bool()>& shows, Seconds limit = Seconds(60));
+  // The left button pressed at (x, y) of the picture and let go 50 ms later; false when the window has gone.
+  bool click(int x, int y);
   // The same for callers that click again when nothing shows (a click can be dropped on purpose): false, and
   // no shot saved, when `limit` passes first.
   bool clickAndSee(int x, int y, std::chrono::milliseconds limit, const std::function<bool()>& shows);
@@ -123,9 +130,10 @@ class GameSession {
                                         Box region = kWholePicture,
                                         std::chrono::milliseconds quiet = std::chrono::milliseconds(250));
 
-  // The frames the game has presented so far, where they are counted (not under Wine, an emulator or a
-  // tracer).
+  // The frames the game has presented so far, where they are counted (see GameLaunch::countFrames).
   std::optional<long long> framesShown() const;
+  // The same with the monotonic time of the last.
+  std::optional<FrameCount> frameCount() const;
 
   bool running();
   // The game's exit status if it ends within `limit`.
@@ -138,12 +146,6 @@ class GameSession {
   void parkPointer();
   // Copies the desktop's logs beside the game's.
   void copyLogs();
-  // The frames the game has presented and the monotonic time of the last, while they are counted.
-  struct FrameCount {
-    long long frames = 0;
-    long long nanoseconds = 0;
-  };
-  std::optional<FrameCount> frameCount() const;
   // Moves the pointer to (x, y) of the picture; false when the window has gone.
   bool pointAt(int x, int y);
 
@@ -157,8 +159,7 @@ class GameSession {
   Window window_ = 0;
   int giveUps_ = 0;
   bool evidenceKept_ = false;
-  // Where the preloaded counter writes the game's frames; empty where it cannot be preloaded into the game
-  // (under Wine, an emulator or a tracer).
+  // Where the probe in the game counts its frames; empty where they are not counted.
   std::string frameCountFile_;
 };
 

@@ -1,4 +1,4 @@
-// Pixel access, box statistics and PNG writing for screenshots.
+// Pixel access, box statistics and PNG files for screenshots.
 #include "harness/image.h"
 
 #include <png.h>
@@ -85,6 +85,19 @@ bool Image::savePng(const std::string& path) const {
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
+}
+
+std::optional<Image> Image::loadPng(const std::string& path) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
+  png.format = PNG_FORMAT_RGB;
+  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, image.rgb_.data(), 0, nullptr)) {
+    png_image_free(&png);
+    return std::nullopt;
+  }
+  return image;
 }
 
 }  // namespace window_test

@@ -1,8 +1,9 @@
-// An RGB screenshot in memory, its sub-regions and PNG output.
+// An RGB screenshot in memory, its sub-regions and PNG files.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ class Image {
 
   // Writes the image as an 8-bit RGB PNG; false on failure.
   bool savePng(const std::string& path) const;
+  // Reads a PNG as 8-bit RGB; nothing when it cannot.
+  static std::optional<Image> loadPng(const std::string& path);
 
  private:
   // Where the pixel's red byte lies in rgb_.

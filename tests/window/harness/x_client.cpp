@@ -232,11 +232,21 @@ bool XClient::isViewable(Window window) {
   return XGetWindowAttributes(display_, window, &a) != 0 && a.map_state == IsViewable;
 }
 
-Window XClient::mapProbe() {
-  const Window probe = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
-  XMapWindow(display_, probe);
+Window XClient::mapWindow(Box place) {
+  const Window window = XCreateSimpleWindow(display_, DefaultRootWindow(display_), place.x, place.y,
+                                            static_cast<unsigned>(place.w), static_cast<unsigned>(place.h), 0,
+                                            0, WhitePixel(display_, DefaultScreen(display_)));
+  // Placed where the program asks, as a window manager places a window whose place the user gave.
+  XSizeHints hints{};
+  hints.flags = USPosition | USSize;
+  hints.x = place.x;
+  hints.y = place.y;
+  hints.width = place.w;
+  hints.height = place.h;
+  XSetWMNormalHints(display_, window, &hints);
+  XMapWindow(display_, window);
   XSync(display_, False);
-  return probe;
+  return window;
 }
 
 void XClient::destroyWindow(Window window) {

@@ -61,8 +61,9 @@ class XClient {
   void iconify(Window window);
   void activate(Window window);
   bool isViewable(Window window);
-  // A 1x1 window of the test's own, mapped: once it is viewable, a window manager has answered its request.
-  Window mapProbe();
+  // A white window of the test's own at `place` on the root, mapped: once it is viewable, a window manager
+  // has answered its request.
+  Window mapWindow(Box place);
   void destroyWindow(Window window);
   // Changes a property of the root window: an event for whoever watches the root, such as a window manager.
   void touchRoot();

@@ -1,41 +1,45 @@
-// Starts X servers with -displayfd so they pick a free display number themselves.
+// Starts X servers with -displayfd so they pick a free display number themselves, and tries again once.
 #include "harness/xvfb_server.h"
 
+#include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 #include "harness/child_process.h"
+#include "harness/start_retry.h"
 
 namespace window_test {
 
 XServer::XServer(std::vector<std::string> argv, const std::string& logPath) {
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   const std::string program = argv.front();
-  argv.insert(argv.begin() + 1, {"-displayfd", std::to_string(fds[1])});
-  pid_ = startChild({.argv = argv, .extraEnv = {}, .workingDir = "", .logPath = logPath, .keepFd = fds[1]});
-  close(fds[1]);
-  std::string number;
-  pollfd p{fds[0], POLLIN, 0};
-  char c = 0;
-  while (poll(&p, 1, 20000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(fds[0]);
-  if (number.empty()) {
-    killChild(pid_);
-    // The log's folder may go with the desktop that throws, so its text goes into the message.
-    std::ifstream log(logPath, std::ios::binary);
-    std::ostringstream text;
-    text << log.rdbuf();
-    throw std::runtime_error(program + " did not report a display within 20 s; it printed: " + text.str());
-  }
-  display_ = ":" + number;
+  argv.insert(argv.begin() + 1, {"-displayfd", ""});
+  // Two servers starting at once can reach for the same display number, and one of them gives up.
+  startWithRetry(program, logPath, logs_, [&](const std::string& log) -> std::optional<std::string> {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return "no pipe for -displayfd";
+    argv[2] = std::to_string(fds[1]);
+    pid_ = startChild({.argv = argv, .extraEnv = {}, .workingDir = "", .logPath = log, .keepFd = fds[1]});
+    close(fds[1]);
+    // The server names its display once it takes connections there.
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    char c = 0;
+    while (poll(&p, 1, 20000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    Display* connection = number.empty() ? nullptr : XOpenDisplay((":" + number).c_str());
+    if (connection == nullptr) {
+      killChild(pid_);
+      return number.empty() ? "no display named within 20 s" : "display :" + number + " takes no connection";
+    }
+    XCloseDisplay(connection);
+    display_ = ":" + number;
+    return std::nullopt;
+  });
 }
 
 XServer::~XServer() {

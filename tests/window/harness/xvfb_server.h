@@ -10,8 +10,9 @@ namespace window_test {
 
 class XServer {
  public:
-  // Starts `argv` with -displayfd added and waits until it names its display; throws std::runtime_error, with
-  // what the server printed, if it does not within 20 s. Its output goes to `logPath` (empty: nowhere).
+  // Starts `argv` with -displayfd added and waits until it names its display and takes a connection there;
+  // tries once more if it does not within 20 s. Throws std::runtime_error, with what the server printed,
+  // when neither try does. Its output goes to `logPath` (empty: nowhere), the second try's beside it.
   XServer(std::vector<std::string> argv, const std::string& logPath);
   virtual ~XServer();
   XServer(const XServer&) = delete;
@@ -20,10 +21,13 @@ class XServer {
   // ":N", for DISPLAY.
   const std::string& display() const { return display_; }
   pid_t pid() const { return pid_; }
+  // The output of each try.
+  const std::vector<std::string>& logs() const { return logs_; }
 
  private:
   pid_t pid_ = -1;
   std::string display_;
+  std::vector<std::string> logs_;
 };
 
 class XvfbServer : public XServer {

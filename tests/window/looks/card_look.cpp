@@ -2,6 +2,7 @@
 #include "looks/card_look.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace window_test {
@@ -13,6 +14,29 @@ constexpr int kMiddleSide = 120;
 
 int brightness(Rgb c) { return (c.r + c.g + c.b) / 3; }
 
+// The mean colour over [x0, x1) x [y0, y1) in pixels, each pixel weighted by how much of it lies inside.
+Rgb areaMean(const Image& screen, double x0, double y0, double x1, double y1) {
+  double r = 0, g = 0, b = 0, total = 0;
+  const int top = std::max(0, static_cast<int>(std::floor(y0)));
+  const int bottom = std::min(screen.height(), static_cast<int>(std::ceil(y1)));
+  const int left = std::max(0, static_cast<int>(std::floor(x0)));
+  const int right = std::min(screen.width(), static_cast<int>(std::ceil(x1)));
+  for (int y = top; y < bottom; ++y) {
+    const double wy = std::min(y + 1.0, y1) - std::max(static_cast<double>(y), y0);
+    for (int x = left; x < right; ++x) {
+      const double w = wy * (std::min(x + 1.0, x1) - std::max(static_cast<double>(x), x0));
+      const Rgb c = screen.at(x, y);
+      r += w * c.r;
+      g += w * c.g;
+      b += w * c.b;
+      total += w;
+    }
+  }
+  if (total <= 0) return {};
+  return {static_cast<int>(std::lround(r / total)), static_cast<int>(std::lround(g / total)),
+          static_cast<int>(std::lround(b / total))};
+}
+
 }  // namespace
 
 Signature signatureOf(const Image& screen, Box box) {
@@ -22,6 +46,21 @@ Signature signatureOf(const Image& screen, Box box) {
     for (int gx = 0; gx < kGrid; ++gx) {
       const int x0 = box.x + gx * box.w / kGrid, x1 = box.x + (gx + 1) * box.w / kGrid;
       s.cells[static_cast<std::size_t>(gy * kGrid + gx)] = screen.mean({x0, y0, x1 - x0, y1 - y0});
+    }
+  }
+  return s;
+}
+
+Signature cardSignature(const Image& screen, int p, double top) {
+  const test_support::TablePlace place = test_support::cardPlace(p);
+  const test_support::WindowPoint c = test_support::windowPoint(place.x, top, place.z);
+  const double side = kMiddleSide * (5.0 - kCardTop) / (5.0 - top);
+  const double x0 = c.x - side / 2, y0 = c.y - side / 2, cell = side / kGrid;
+  Signature s;
+  for (int gy = 0; gy < kGrid; ++gy) {
+    for (int gx = 0; gx < kGrid; ++gx) {
+      s.cells[static_cast<std::size_t>(gy * kGrid + gx)] =
+          areaMean(screen, x0 + gx * cell, y0 + gy * cell, x0 + (gx + 1) * cell, y0 + (gy + 1) * cell);
     }
   }
   return s;
@@ -47,6 +86,12 @@ Box cardArea(int p) {
   return boxAround(c.x, c.y, kCardSide);
 }
 
+bool middleShows(int p, double top) {
+  const Box middle = cardMiddle(p, top), place = cardArea(p);
+  return middle.x >= place.x && middle.y >= place.y && middle.x + middle.w <= place.x + place.w &&
+         middle.y + middle.h <= place.y + place.h;
+}
+
 bool showsFace(const Image& screen, int p) {
   const Point c = cardCentre(p);
   // Inside the card edge, outside the shield: small boxes near the four corners.
@@ -65,7 +110,7 @@ std::optional<double> sunkTop(const Image& screen, int p, const Signature& face,
   double bestDistance = kSamePicture;
   for (int step = 0; highest - 0.01 * step >= lowest - 1e-9; ++step) {
     const double top = highest - 0.01 * step;
-    const double d = distance(signatureOf(screen, cardMiddle(p, top)), face);
+    const double d = distance(cardSignature(screen, p, top), face);
     if (d < bestDistance) {
       bestDistance = d;
       best = top;

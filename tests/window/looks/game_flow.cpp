@@ -1,8 +1,6 @@
 // The leave question is told by any change over a table at rest, the ticking status strip left out.
 #include "looks/game_flow.h"
 
-#include <chrono>
-
 #include "looks/card_look.h"
 #include "looks/menu_look.h"
 #include "looks/player.h"
@@ -24,17 +22,12 @@ testing::AssertionResult openMainMenu(GameSession& game, Image& menu) {
 }
 
 testing::AssertionResult startDeals(GameSession& game) {
-  // The game takes a press only when a frame sees it held and the frame before did not, and focus arriving
-  // drops what is held: under a compositor that activates the game on the click, the press can be lost
-  // though held. A player clicks again when nothing happens; a click that lands wrong never deals.
+  // One click: a press counts from the frame the game has the focus, and the click that gives it the focus
+  // counts too.
   const Image menu = game.shot();
-  for (int tries = 0; tries < 3; ++tries) {
-    const bool left = game.clickAndSee(kStartButton.x, kStartButton.y, std::chrono::seconds(5), [&] {
-      const Image now = game.shot();
-      return now.empty() || !showsSameMenu(now, menu);
-    });
-    if (left) break;
-  }
+  auto left = game.clickUntil(kStartButton.x, kStartButton.y, "the main menu to go after a click on start",
+                              [&] { return !showsSameMenu(game.shot(), menu); });
+  if (!left) return left;
   Player player(game);
   return player.waitForFreshDeal("after a click on the start button");
 }

@@ -17,8 +17,6 @@ class PairMemory {
   bool anyLeft() const;
   void remove(int p) { present_[cardSlot(p)] = false; }
   void remember(int p, const Signature& s) { seen_[cardSlot(p)] = s; }
-  // Every face seen is forgotten; the cards on the table stay.
-  void forgetFaces() { seen_.fill(std::nullopt); }
 
   // Two cards on the table already seen showing the same picture.
   std::optional<std::pair<int, int>> knownPair() const;

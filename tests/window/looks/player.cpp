@@ -36,7 +36,7 @@ testing::AssertionResult Player::waitForFreshDeal(const std::string& when) {
     if (!watch.feed(game_.shot(cardsRegion()), game_.framesShown())) return false;
     for (int p = 0; p < kCards; ++p) {
       if (showsFace(watch.latest(), p)) return false;
-      backs[cardSlot(p)] = signatureOf(watch.latest(), cardMiddle(p));
+      backs[cardSlot(p)] = cardSignature(watch.latest(), p);
       if (distance(backs[cardSlot(p)], backs[0]) >= kSamePicture) return false;
     }
     return true;
@@ -79,8 +79,17 @@ testing::AssertionResult Player::turnFirst(int p, Signature& face) {
   auto up = game_.waitFor(cardName(p) + " to lie face up", kStep, [&] {
     return watch.feed(game_.shot(cardArea(p)), game_.framesShown()) && showsFace(watch.latest(), p);
   });
-  if (up) face = signatureOf(watch.latest(), cardMiddle(p));
-  return up;
+  if (!up) return up;
+  face = cardSignature(watch.latest(), p);
+  return checkFace(p, face, watch.latest());
+}
+
+testing::AssertionResult Player::checkFace(int p, const Signature& face, const Image& screen) {
+  if (deal_ == nullptr) return testing::AssertionSuccess();
+  const std::optional<std::string> why = deal_->misread(p, face);
+  if (!why) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "misread: " << *why << "; screen: "
+                                     << game_.save(screen, "misread-card-" + std::to_string(p));
 }
 
 testing::AssertionResult Player::turnSecond(int first, int second, const Signature& firstFace,
@@ -94,21 +103,31 @@ testing::AssertionResult Player::turnSecond(int first, int second, const Signatu
   // then turn back together. Both are told by what the cards do, not by a pause, which a busy machine can
   // make anywhere (a pair was once judged at rest in the frames before it sank).
   std::optional<double> sunk;
+  bool goneUnseen = false;
   std::optional<Signature> secondFace;
   Image seen, faceUp;
   // The second card's face is read while it lies still, as a player remembers it.
-  StillWatch secondWatch({cardArea(second)});
+  StillWatch secondWatch({cardArea(second)}), bothWatch({cardArea(first), cardArea(second)});
   auto decided = game_.waitFor(which + " to sink or turn back", kStep, [&] {
     seen = game_.shot(region);
-    const bool secondStill = secondWatch.feed(seen, game_.framesShown());
+    const std::optional<long long> frames = game_.framesShown();
+    const bool secondStill = secondWatch.feed(seen, frames);
+    const bool bothStill = bothWatch.feed(seen, frames);
     const std::optional<double> top = sunkTop(seen, first, firstFace);
-    // The best match of a card at rest is its resting place; ten frames down is clearly sinking.
+    // The best match of a card at rest is its resting place; ten steps down is clearly sinking.
     if (top && *top <= kCardTop - 0.1) {
       sunk = top;
       return true;
     }
+    // A sinking card shows in its place for its first half second or so: a busy machine can hold the shots
+    // back that long, and then both places lie still, showing neither a face nor a back.
+    if (!top && bothStill && !secondFace && !showsFace(seen, second) && !showsBack(seen, first) &&
+        !showsBack(seen, second)) {
+      goneUnseen = true;
+      return true;
+    }
     if (top && secondStill && showsFace(seen, second)) {
-      secondFace = signatureOf(seen, cardMiddle(second));
+      secondFace = cardSignature(seen, second);
       faceUp = seen;
       return false;
     }
@@ -116,6 +135,15 @@ testing::AssertionResult Player::turnSecond(int first, int second, const Signatu
     return !top && secondFace.has_value();
   });
   if (!decided) return decided;
+  if (secondFace) {
+    if (auto read = checkFace(second, *secondFace, faceUp); !read) return read;
+  }
+  if (goneUnseen) {
+    ++pairsNotCompared_;
+    memory.remove(first);
+    memory.remove(second);
+    return testing::AssertionSuccess();
+  }
   if (!sunk) {
     if (expectPair) {
       return testing::AssertionFailure() << which << " turn back though both were seen alike before; screen: "
@@ -126,23 +154,28 @@ testing::AssertionResult Player::turnSecond(int first, int second, const Signatu
     memory.remember(second, *secondFace);
     return waitUntilTurnedBack(first, second);
   }
-  // Both sink alike, so the second card must show the same picture at (nearly) the first one's height.
-  // A busy machine may catch the pair mid-slide in one shot, so more shots get a say; only a shot that reads
-  // the first card in the first stretch of its sinking can find them alike, so a fault ends at kStep.
+  // Both sink alike, so the second card must show the same picture at (nearly) the first one's height while
+  // its middle still shows through its place. A busy machine may catch the pair mid-slide in one shot, so
+  // more shots get a say; it may also hold the shots back until the pair has slid under its neighbours, and
+  // then the two cannot be compared.
   Image last = seen;
-  bool alike = sunkTop(seen, second, firstFace, *sunk + 0.1, *sunk - 0.1).has_value();
+  double depth = *sunk;
+  bool alike = sunkTop(seen, second, firstFace, depth + 0.1, depth - 0.1).has_value();
   const auto looked = Clock::now();
-  while (!alike && game_.running() && Clock::now() - looked < kStep) {
+  while (!alike && middleShows(second, depth) && game_.running() && Clock::now() - looked < kStep) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     last = game_.shot(region);
     const auto firstTop = sunkTop(last, first, firstFace, kCardTop, kCardTop - 3.0);
-    alike = firstTop && sunkTop(last, second, firstFace, *firstTop + 0.3, *firstTop - 0.3);
+    if (!firstTop) break;
+    depth = *firstTop;
+    alike = sunkTop(last, second, firstFace, depth + 0.3, depth - 0.3).has_value();
   }
-  if (!alike) {
+  if (!alike && middleShows(second, depth)) {
     return testing::AssertionFailure()
-           << which
-           << " sink though their pictures differ; screen: " << game_.save(last, "fault-unlike-pair");
+           << which << " sink though their pictures differ (seen " << kCardTop - depth
+           << " below their places); screen: " << game_.save(last, "fault-unlike-pair");
   }
+  if (!alike) ++pairsNotCompared_;
   saveOnce(savedPair_, "revealed-pair");
   auto gone = waitUntilSunkAway(first, second, firstFace);
   if (gone) {
@@ -153,7 +186,7 @@ testing::AssertionResult Player::turnSecond(int first, int second, const Signatu
 }
 
 bool Player::showsBack(const Image& s, int p) const {
-  return distance(signatureOf(s, cardMiddle(p)), (*backs_)[cardSlot(p)]) < kSamePicture;
+  return distance(cardSignature(s, p), (*backs_)[cardSlot(p)]) < kSamePicture;
 }
 
 testing::AssertionResult Player::waitUntilTurnedBack(int first, int second) {
@@ -176,8 +209,7 @@ testing::AssertionResult Player::waitUntilSunkAway(int first, int second, const 
     if (Clock::now() - start > std::chrono::seconds(2)) saveOnce(savedSinking_, "pair-sinking");
     if (!still) return false;
     for (int p : {first, second}) {
-      if (distance(signatureOf(watch.latest(), cardMiddle(p)), face) < kSamePicture ||
-          showsBack(watch.latest(), p)) {
+      if (distance(cardSignature(watch.latest(), p), face) < kSamePicture || showsBack(watch.latest(), p)) {
         return false;
       }
     }

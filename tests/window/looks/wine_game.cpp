@@ -23,6 +23,7 @@ GameLaunch underWine(const std::string& program, const std::string& videoDriver)
   GameLaunch launch;
   launch.program = program;
   launch.wrapper = {"/usr/bin/wine"};
+  launch.countFrames = false;
   launch.extraEnv = wineEnv();
   launch.extraEnv.push_back("SDL_VIDEODRIVER=" + videoDriver);
   return launch;

@@ -1,7 +1,13 @@
-// Preloaded into a program under measurement: reports its first presented frame and its peak memory.
+// Preloaded into a game under test or measurement: wraps SDL_GL_SwapWindow to count its frames, and to report
+// its first frame and its peak memory.
 //
-// It wraps SDL_GL_SwapWindow. After the first swap it writes "first <CLOCK_MONOTONIC ns> <process CPU ns>" to
-// the descriptor in CIMERPAR_PROBE_REPORT_FD. The measuring program may write "<n>\n" to the descriptor in
+// CIMERPAR_FRAME_COUNT_FILE: after each swap the file holds "<frames> <CLOCK_MONOTONIC ns> <frames>\n", each
+// number padded to 20 characters, written over the last in one write. A reader that reads while it is written
+// can get the start of one count and the end of another: the frames at both ends then differ. (A new file
+// renamed over the old took 2 ms a frame on ext4, which writes the new file out before such a rename.)
+//
+// CIMERPAR_PROBE_REPORT_FD: after the first swap the probe writes "first <CLOCK_MONOTONIC ns> <process CPU
+// ns>" to that descriptor. The measuring program may write "<n>\n" to the descriptor in
 // CIMERPAR_PROBE_ORDER_FD: after n more swaps the probe writes "memory <peak KiB> <resident KiB>". With
 // CIMERPAR_PROBE_FRAMES set to a file name prefix, the first frame and each frame a memory report follows are
 // written as PPMs before they are shown: PREFIX-0.ppm, PREFIX-1.ppm and so on.
@@ -31,6 +37,12 @@ int framesSaved = 0;
 char orderText[32] = {};
 std::size_t orderLength = 0;
 
+long long nanoseconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
 int descriptor(const char* name) {
   const char* text = std::getenv(name);
   return text != nullptr ? std::atoi(text) : -1;
@@ -39,6 +51,17 @@ int descriptor(const char* name) {
 void say(const char* text) {
   const int fd = descriptor("CIMERPAR_PROBE_REPORT_FD");
   if (fd >= 0 && write(fd, text, std::strlen(text)) < 0) std::_Exit(3);
+}
+
+// A count that fails to land shows as a stale one, which the test reads as too few frames.
+void writeCount() {
+  static const char* const name = std::getenv("CIMERPAR_FRAME_COUNT_FILE");
+  static const int file = name != nullptr ? open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1;
+  if (file < 0) return;
+  char line[64];
+  const int length =
+      std::snprintf(line, sizeof line, "%20lld %20lld %20lld\n", swaps, nanoseconds(CLOCK_MONOTONIC), swaps);
+  if (length > 0 && pwrite(file, line, static_cast<std::size_t>(length), 0) != length) return;
 }
 
 // A KiB figure from /proc/self/status, such as "VmHWM:".
@@ -96,7 +119,7 @@ void saveFrame(void* window, const char* path) {
 }  // namespace
 
 extern "C" void SDL_GL_SwapWindow(void* window) {
-  static auto real = reinterpret_cast<SwapWindow>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
+  static const auto real = reinterpret_cast<SwapWindow>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
   const char* prefix = std::getenv("CIMERPAR_PROBE_FRAMES");
   if (prefix != nullptr && (swaps == 0 || swaps + 1 == reportAt)) {
     char path[4096];
@@ -106,14 +129,12 @@ extern "C" void SDL_GL_SwapWindow(void* window) {
   real(window);
   ++swaps;
   if (swaps == 1) {
-    timespec now{}, cpu{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
     char text[96];
-    std::snprintf(text, sizeof text, "first %lld %lld\n", now.tv_sec * 1000000000LL + now.tv_nsec,
-                  cpu.tv_sec * 1000000000LL + cpu.tv_nsec);
+    std::snprintf(text, sizeof text, "first %lld %lld\n", nanoseconds(CLOCK_MONOTONIC),
+                  nanoseconds(CLOCK_PROCESS_CPUTIME_ID));
     say(text);
   }
+  writeCount();
   readOrders();
   if (swaps == reportAt) {
     char text[96];
