@@ -84,11 +84,21 @@ def within_tolerance(a, b, mask=None):
 
 # --- The desktop game's pictures ---------------------------------------------------------------------------
 
-def free_display():
-    for number in range(140, 200):
-        if not os.path.exists(f'/tmp/.X11-unix/X{number}') and not os.path.exists(f'/tmp/.X{number}-lock'):
-            return f':{number}'
-    raise Failure('no free X display number')
+def start_xvfb():
+    """A 1024x768 Xvfb on a display number it takes itself, told through a pipe once it listens: two tests
+    starting at once, each looking for a free number first, took the same one and shot each other's game."""
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '1024x768x24', '-noreset',
+                             '-nolisten', 'tcp'], pass_fds=(write,), stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as told:
+        number = told.readline().strip()
+    if not number.isdigit():
+        xvfb.kill()
+        xvfb.wait()
+        raise Failure(f'Xvfb started no display (status {xvfb.returncode})')
+    return xvfb, f':{number}'
 
 
 def xwd_picture(display):
@@ -110,14 +120,11 @@ def desktop_menu(game, path, cache):
     kept = os.path.join(cache, f'desktop-menu-{path}-{key}.png')
     if os.path.exists(kept):
         return Image.open(kept).convert('RGB')
-    display = free_display()
-    xvfb = subprocess.Popen(['Xvfb', display, '-screen', '0', '1024x768x24', '-noreset', '-nolisten', 'tcp'],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    xvfb, display = start_xvfb()
     env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER='x11', LIBGL_ALWAYS_SOFTWARE='1',
                CIMERPAR_GL=path, MESA_GLES_VERSION_OVERRIDE={'es3': '3.0', 'es2': '2.0'}[path])
     running = None
     try:
-        wait_for('Xvfb', lambda: os.path.exists(f'/tmp/.X11-unix/X{display[1:]}'), 30)
         running = subprocess.Popen([game], env=env, cwd=os.path.dirname(game), stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         # The menu stands still: two screens a second apart alike, and not black.
