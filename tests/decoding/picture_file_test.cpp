@@ -17,6 +17,7 @@
 
 #include "picture_files/picture_header.h"
 #include "test_pictures/picture_writers.h"
+#include "test_pictures/temp_folder.h"
 
 namespace {
 
@@ -469,18 +470,14 @@ TEST(DecodePicture, InputsTheFuzzerFoundAreRefusedWithoutAWord) {
 
 class PictureFileTest : public ::testing::Test {
  protected:
-  void TearDown() override { std::filesystem::remove_all(folder); }
   std::string write(const char* name, const Bytes& bytes) {
-    std::filesystem::create_directories(folder);
     const std::filesystem::path path = folder / name;
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path.string();
   }
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      ("cimerpar-platform-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  test_support::TempFolder scratch{"cimerpar-picture-file"};
+  const std::filesystem::path folder = scratch.path();
 };
 
 TEST_F(PictureFileTest, ReadsFilesAndRefusesMissingFoldersAndOversizedOnes) {

@@ -3,7 +3,6 @@
 #include "shell/picture_root.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -12,6 +11,7 @@
 #include "engine/picture_path.h"
 #include "picture/utf8_path.h"
 #include "picture_files/picture_file.h"
+#include "test_pictures/temp_folder.h"
 
 namespace {
 
@@ -25,21 +25,17 @@ void makePictureFolders(const fs::path& at) {
 class PictureRoot : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("cimerpar-picture-root-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
     fs::create_directories(root_ / "work");
     fs::create_directories(root_ / "usr" / "games");
-    before_ = fs::current_path();
     fs::current_path(root_ / "work");
   }
-  void TearDown() override {
-    fs::current_path(before_);
-    fs::remove_all(root_);
-  }
+  void TearDown() override { fs::current_path(before_); }
   std::string programFolder() const { return (root_ / "usr" / "games").string() + "/"; }
 
-  fs::path root_;
-  fs::path before_;
+  // A folder of its own: under node every test program's process number is the same.
+  test_support::TempFolder tree_{"cimerpar-picture-root"};
+  const fs::path root_ = tree_.path();
+  const fs::path before_ = fs::current_path();
 };
 
 TEST_F(PictureRoot, FirstFolderHoldingAllThreeWins) {

@@ -2,7 +2,6 @@
 // at its size, and fit for play.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "picture_files/picture_file.h"
+#include "test_pictures/temp_folder.h"
 
 namespace {
 
@@ -166,12 +166,12 @@ class FreshPictures : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (kPicgen == nullptr) return;
-    fresh_ = fs::temp_directory_path() / ("cimerpar-pictures-" + std::to_string(::getpid()));
-    fs::remove_all(fresh_);
+    folder_ = std::make_unique<test_support::TempFolder>("cimerpar-pictures");
+    fresh_ = folder_->path() / "generated";
     const std::string command = std::string("'") + kPicgen + "' '" + fresh_.string() + "'";
     generated_ = std::system(command.c_str()) == 0;
   }
-  static void TearDownTestSuite() { fs::remove_all(fresh_); }
+  static void TearDownTestSuite() { folder_.reset(); }
   void SetUp() override {
     if (kPicgen == nullptr) {
       GTEST_SKIP() << "this build has no picture generator to run";
@@ -181,8 +181,7 @@ class FreshPictures : public testing::Test {
 
   // A folder of this test's own, emptied afterwards.
   fs::path scratch() {
-    const fs::path folder =
-        fresh_.string() + "-" + testing::UnitTest::GetInstance()->current_test_info()->name();
+    const fs::path folder = folder_->path() / testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::create_directories(folder);
     scratches_.push_back(folder);
     return folder;
@@ -191,11 +190,13 @@ class FreshPictures : public testing::Test {
     for (const fs::path& folder : scratches_) fs::remove_all(folder);
   }
 
+  static std::unique_ptr<test_support::TempFolder> folder_;
   static fs::path fresh_;
   static bool generated_;
   std::vector<fs::path> scratches_;
 };
 
+std::unique_ptr<test_support::TempFolder> FreshPictures::folder_;
 fs::path FreshPictures::fresh_;
 bool FreshPictures::generated_ = false;
 

@@ -10,7 +10,6 @@
 
 #include "harness/game_session.h"
 #include "harness/still_watch.h"
-#include "harness/temp_folder.h"
 #include "looks/card_look.h"
 #include "looks/game_flow.h"
 #include "looks/menu_look.h"
@@ -18,6 +17,7 @@
 #include "looks/player.h"
 #include "looks/screen_layout.h"
 #include "looks/status_strip_reader.h"
+#include "test_pictures/temp_folder.h"
 
 namespace window_test {
 namespace {
@@ -122,7 +122,7 @@ void playTry(GameSession& game, Player& player, int first, int second, int tries
 
 TEST_P(DamagedPictures, StandInsShowAndTheGameStillPlays) {
   const Damage& damage = GetParam();
-  TempFolder folder;
+  test_support::TempFolder folder("cimerpar-damaged-pictures");
   const fs::path program = copyGame(folder.path(), damage.withPictures);
   damage.harm(folder.path() / "assets");
   GameLaunch launch;

@@ -8,12 +8,12 @@
 
 #include "harness/file_trace.h"
 #include "harness/game_session.h"
-#include "harness/temp_folder.h"
 #include "looks/card_look.h"
 #include "looks/game_flow.h"
 #include "looks/pair_memory.h"
 #include "looks/player.h"
 #include "looks/screen_layout.h"
+#include "test_pictures/temp_folder.h"
 
 namespace window_test {
 namespace {
@@ -55,7 +55,7 @@ std::optional<std::string> belowPictureRoot(const std::string& path) {
 }
 
 TEST(FileAccess, WritesNoFileAndReadsOnlyItsOwnPictures) {
-  TempFolder traces("cimerpar-trace");
+  test_support::TempFolder traces("cimerpar-trace");
   const fs::path prefix = traces.path() / "trace";
   GameLaunch launch;
   // Only file calls stop the game (seccomp), so it runs nearly at full speed; long paths are kept whole.

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "harness/temp_folder.h"
+#include "test_pictures/temp_folder.h"
 
 namespace window_test {
 namespace {
@@ -19,7 +19,7 @@ std::string record(long long frames, long long nanoseconds) {
 }
 
 TEST(FrameCount, IsReadOnlyWhole) {
-  TempFolder folder("cimerpar-frame-count");
+  test_support::TempFolder folder("cimerpar-frame-count");
   const std::string file = (folder.path() / "frames").string();
   const std::string older = record(41, 1000000), newer = record(42, 1016000);
   const auto read = [&](const std::string& text) {

@@ -12,12 +12,12 @@
 
 #include "harness/child_process.h"
 #include "harness/game_session.h"
-#include "harness/temp_folder.h"
 #include "looks/desktop_entry.h"
 #include "looks/game_flow.h"
 #include "looks/menu_look.h"
 #include "looks/placeholder_look.h"
 #include "looks/screen_layout.h"
+#include "test_pictures/temp_folder.h"
 
 namespace window_test {
 namespace {
@@ -76,8 +76,8 @@ GameLaunch plainLaunch(const std::string& program) {
 }
 
 TEST(InstalledGame, DesktopEntryIconsMetainfoAndPicturesFoundFromAnyFolder) {
-  TempFolder prefix("cimerpar-install");
-  TempFolder logs("cimerpar-install-log");
+  test_support::TempFolder prefix("cimerpar-install");
+  test_support::TempFolder logs("cimerpar-install-log");
   const std::string log = (logs.path() / "install.log").string();
   const pid_t install = startChild(
       {.argv = {CIMERPAR_CMAKE, "--install", CIMERPAR_BINARY_DIR, "--prefix", prefix.path().string()},

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "harness/temp_folder.h"
 #include "harness/x_client.h"
 #include "harness/xvfb_server.h"
+#include "test_pictures/temp_folder.h"
 
 namespace window_test {
 namespace {
@@ -22,7 +22,7 @@ std::string readText(const std::string& file) {
 }
 
 // Xvfb behind a script that fails its first `failures` starts.
-std::string flakyXvfb(const TempFolder& folder, int failures) {
+std::string flakyXvfb(const test_support::TempFolder& folder, int failures) {
   const std::string script = (folder.path() / "flaky-xvfb").string();
   std::ofstream(script) << "#!/bin/sh\n"
                         << "count=$(cat " << folder.path().string() << "/starts 2>/dev/null || echo 0)\n"
@@ -35,7 +35,7 @@ std::string flakyXvfb(const TempFolder& folder, int failures) {
 }
 
 TEST(ServerStart, AFailedFirstTryIsFollowedByASecondAndBothLogsAreKept) {
-  TempFolder folder("cimerpar-flaky-xvfb");
+  test_support::TempFolder folder("cimerpar-flaky-xvfb");
   const std::string log = (folder.path() / "Xvfb.log").string();
   XServer server({flakyXvfb(folder, 1), "-screen", "0", "640x480x24", "-noreset", "-nolisten", "tcp"}, log);
   EXPECT_NO_THROW(XClient{server.display()});
@@ -46,7 +46,7 @@ TEST(ServerStart, AFailedFirstTryIsFollowedByASecondAndBothLogsAreKept) {
 }
 
 TEST(ServerStart, TwoFailedTriesThrowWithWhatEachSaid) {
-  TempFolder folder("cimerpar-flaky-xvfb");
+  test_support::TempFolder folder("cimerpar-flaky-xvfb");
   try {
     XServer server({flakyXvfb(folder, 2), "-noreset"}, (folder.path() / "Xvfb.log").string());
     FAIL() << "started on " << server.display();

@@ -14,9 +14,9 @@
 
 #include "harness/child_process.h"
 #include "harness/game_session.h"
-#include "harness/temp_folder.h"
 #include "harness/x_client.h"
 #include "harness/xvfb_server.h"
+#include "test_pictures/temp_folder.h"
 
 namespace window_test {
 namespace {
@@ -42,7 +42,7 @@ std::string ourLines(const std::string& output) {
 TEST(StartFailure, NoDisplayIsOneLineAndStatus1) {
   for (const char* driver : {"offscreen", "dummy"}) {
     SCOPED_TRACE(driver);
-    TempFolder folder("cimerpar-no-display");
+    test_support::TempFolder folder("cimerpar-no-display");
     const std::string log = (folder.path() / "game.log").string();
     const pid_t game =
         startChild({.argv = {CIMERPAR_GAME},
@@ -64,7 +64,7 @@ TEST(StartFailure, AnEglRestartThatShowsNothingIsNoDisplay) {
 #ifndef CIMERPAR_TEST_HOOKS
   GTEST_SKIP() << "built without CIMERPAR_TEST_HOOKS";
 #endif
-  TempFolder folder("cimerpar-egl-restart");
+  test_support::TempFolder folder("cimerpar-egl-restart");
   XvfbServer xvfb(1024, 768, {"-extension", "GLX"});
   const std::string log = (folder.path() / "game.log").string();
   const pid_t game = startChild({.argv = {CIMERPAR_GAME},
@@ -103,7 +103,7 @@ TEST_P(FailureOnADisplay, ShowsTheLineInABoxThenEndsWithStatus1) {
 #ifndef CIMERPAR_TEST_HOOKS
   if (std::string(row.name) == "AnEscapedException") GTEST_SKIP() << "built without CIMERPAR_TEST_HOOKS";
 #endif
-  TempFolder folder("cimerpar-failure");
+  test_support::TempFolder folder("cimerpar-failure");
   const std::filesystem::path noVendors = folder.path() / "no-egl-vendors";
   std::filesystem::create_directory(noVendors);
   XvfbServer xvfb(1280, 1024, {"-extension", "GLX"});

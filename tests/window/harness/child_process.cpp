@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "harness/temp_folder.h"
+#include "test_pictures/temp_folder.h"
 
 namespace window_test {
 
@@ -91,7 +91,7 @@ void stopChild(pid_t pid, int signal) {
 
 ToolRun runTool(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
                 std::chrono::milliseconds limit) {
-  TempFolder folder("cimerpar-tool");
+  test_support::TempFolder folder("cimerpar-tool");
   const std::string log = (folder.path() / "output").string();
   const pid_t pid =
       startChild({.argv = argv, .extraEnv = extraEnv, .workingDir = "", .logPath = log, .keepFd = -1});

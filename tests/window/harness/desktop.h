@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "harness/temp_folder.h"
 #include "harness/x_client.h"
 #include "harness/xvfb_server.h"
+#include "test_pictures/temp_folder.h"
 
 namespace window_test {
 
@@ -48,7 +48,7 @@ class XvfbDesktop : public Desktop {
   std::vector<pid_t> processes() const override { return {xvfb_.pid()}; }
 
  private:
-  TempFolder xvfbFolder_{"cimerpar-xvfb"};
+  test_support::TempFolder xvfbFolder_{"cimerpar-xvfb"};
   XvfbServer xvfb_;
 };
 
@@ -63,7 +63,7 @@ class OpenboxDesktop : public XvfbDesktop {
   std::vector<pid_t> processes() const override;
 
  private:
-  TempFolder folder_{"cimerpar-openbox"};
+  test_support::TempFolder folder_{"cimerpar-openbox"};
   std::vector<std::string> logs_;
   pid_t openbox_ = -1;
 };
@@ -79,7 +79,7 @@ class XorgDesktop : public Desktop {
   std::vector<std::string> logs() const override;
 
  private:
-  TempFolder folder_{"cimerpar-xorg"};
+  test_support::TempFolder folder_{"cimerpar-xorg"};
   std::string log_;
   std::string out_;
   std::unique_ptr<XServer> server_;
@@ -116,8 +116,8 @@ class WestonDesktop : public Desktop {
   std::optional<std::string> start(const std::string& log);
 
   WestonSetup setup_;
-  TempFolder runtime_{"cimerpar-xdg-runtime"};  // mkdtemp makes it 0700, as Wayland asks
-  TempFolder folder_{"cimerpar-weston"};
+  test_support::TempFolder runtime_{"cimerpar-xdg-runtime"};  // mkdtemp makes it 0700, as Wayland asks
+  test_support::TempFolder folder_{"cimerpar-weston"};
   std::vector<std::string> logs_;
   XvfbServer xvfb_;
   pid_t weston_ = -1;

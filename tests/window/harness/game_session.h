@@ -19,8 +19,8 @@
 #include "harness/frame_count.h"
 #include "harness/image.h"
 #include "harness/picture_fit.h"
-#include "harness/temp_folder.h"
 #include "harness/x_client.h"
+#include "test_pictures/temp_folder.h"
 
 namespace window_test {
 
@@ -152,7 +152,7 @@ class GameSession {
   std::unique_ptr<Desktop> desktop_;
   std::unique_ptr<XClient> x_;
   std::string shotFolder_;
-  TempFolder workFolder_;
+  test_support::TempFolder workFolder_{"cimerpar-window"};
   pid_t game_ = -1;
   int waitFactor_ = 1;
   std::optional<int> exitStatus_;

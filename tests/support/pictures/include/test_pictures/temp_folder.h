@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <string>
 
-namespace window_test {
+namespace test_support {
 
 class TempFolder {
  public:
   // Throws std::runtime_error when no folder can be made.
-  explicit TempFolder(const std::string& stem = "cimerpar-window");
+  explicit TempFolder(const std::string& stem);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
@@ -20,4 +20,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace window_test
+}  // namespace test_support
