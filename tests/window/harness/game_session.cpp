@@ -253,15 +253,27 @@ bool GameSession::click(int x, int y) {
 }
 
 bool GameSession::clickAndSee(int x, int y, std::chrono::milliseconds limit,
-                              const std::function<bool()>& shows) {
+                              const std::function<bool()>& shows, std::optional<Settled> settled) {
   limit *= waitFactor_;
   if (!pointAt(x, y)) return false;
   x_->pressButton();
   const auto start = std::chrono::steady_clock::now();
+  const std::optional<long long> framesAtPress = framesShown();
+  // Frames are counted before the shot is taken, so the shot holds at least the frames counted.
+  const auto hasSettled = [&] {
+    if (!settled || !framesAtPress ||
+        std::chrono::steady_clock::now() - start < settled->after * waitFactor_) {
+      return false;
+    }
+    const std::optional<long long> frames = framesShown();
+    return frames && *frames - *framesAtPress >= settled->frames;
+  };
   bool seen = shows();
   while (!seen && running() && std::chrono::steady_clock::now() - start < limit) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const bool giveUp = hasSettled();
     seen = shows();
+    if (giveUp) break;
   }
   x_->releaseButton();
   parkPointer();

@@ -91,9 +91,16 @@ class GameSession {
                                       const std::function<bool()>& shows, Seconds limit = Seconds(60));
   // The left button pressed at (x, y) of the picture and let go 50 ms later; false when the window has gone.
   bool click(int x, int y);
-  // The same for callers that click again when nothing shows (a click can be dropped on purpose): false, and
-  // no shot saved, when `limit` passes first.
-  bool clickAndSee(int x, int y, std::chrono::milliseconds limit, const std::function<bool()>& shows);
+  // The same for callers that click again when nothing shows (a click can be dropped on purpose): the button
+  // held until `shows` holds; false, and no shot saved, when `limit` passes first. With `settled`, false as
+  // soon as the game has shown that many frames since the press and `settled.after` has passed: by then a
+  // click the game took shows, so a dropped one need not wait out `limit`.
+  struct Settled {
+    std::chrono::milliseconds after;
+    long long frames;
+  };
+  bool clickAndSee(int x, int y, std::chrono::milliseconds limit, const std::function<bool()>& shows,
+                   std::optional<Settled> settled = std::nullopt);
 
   // The picture at 1024x768, or only `part` of it (faster; the rest black); empty once the window is gone.
   Image shot(std::optional<Box> part = std::nullopt);

@@ -59,11 +59,16 @@ testing::AssertionResult Player::clickUntilItTurns(int p) {
   while (Clock::now() - start < kSinking) {
     const Image before = game_.shot(middle);
     bool gone = false;
-    const bool turns = game_.clickAndSee(c.x, c.y, std::chrono::milliseconds(1500), [&] {
-      const Image now = game_.shot(middle);
-      gone = now.empty();
-      return gone || !now.sameIn(before, middle);
-    });
+    // A turn the game took has gone a good way by six frames and 0.3 s after the press (a frame moves the
+    // cards up to a quarter second), so a click seen doing nothing by then was dropped: click again sooner.
+    const bool turns = game_.clickAndSee(
+        c.x, c.y, std::chrono::milliseconds(1500),
+        [&] {
+          const Image now = game_.shot(middle);
+          gone = now.empty();
+          return gone || !now.sameIn(before, middle);
+        },
+        GameSession::Settled{std::chrono::milliseconds(300), 6});
     if (gone) return testing::AssertionFailure() << "the game window went away";
     if (turns) return testing::AssertionSuccess();
     if (!game_.running()) return testing::AssertionFailure() << "the game ended";
