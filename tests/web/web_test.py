@@ -10,6 +10,7 @@ import argparse
 import hashlib
 import io
 import os
+import select
 import shutil
 import subprocess
 import sys
@@ -84,21 +85,27 @@ def within_tolerance(a, b, mask=None):
 
 # --- The desktop game's pictures ---------------------------------------------------------------------------
 
-def start_xvfb():
+def start_xvfb(logs):
     """A 1024x768 Xvfb on a display number it takes itself, told through a pipe once it listens: two tests
-    starting at once, each looking for a free number first, took the same one and shot each other's game."""
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '1024x768x24', '-noreset',
-                             '-nolisten', 'tcp'], pass_fds=(write,), stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as told:
-        number = told.readline().strip()
-    if not number.isdigit():
+    starting at once, each looking for a free number first, took the same one and shot each other's game.
+    Tried once more when it names no display; each try's output is kept in `logs`."""
+    os.makedirs(logs, exist_ok=True)
+    said = []
+    for attempt in (1, 2):
+        log_path = os.path.join(logs, f'xvfb-{os.getpid()}-try{attempt}.log')
+        read, write = os.pipe()
+        with open(log_path, 'wb') as log:
+            xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '1024x768x24', '-noreset',
+                                     '-nolisten', 'tcp'], pass_fds=(write,), stdout=log, stderr=log)
+        os.close(write)
+        with os.fdopen(read) as told:
+            number = told.readline().strip() if select.select([told], [], [], 20)[0] else ''
+        if number.isdigit():
+            return xvfb, f':{number}'
         xvfb.kill()
         xvfb.wait()
-        raise Failure(f'Xvfb started no display (status {xvfb.returncode})')
-    return xvfb, f':{number}'
+        said.append(f'try {attempt}: status {xvfb.returncode}, log {log_path}')
+    raise Failure('Xvfb started no display: ' + '; '.join(said))
 
 
 def xwd_picture(display):
@@ -120,7 +127,7 @@ def desktop_menu(game, path, cache):
     kept = os.path.join(cache, f'desktop-menu-{path}-{key}.png')
     if os.path.exists(kept):
         return Image.open(kept).convert('RGB')
-    xvfb, display = start_xvfb()
+    xvfb, display = start_xvfb(os.path.join(cache, 'logs'))
     env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER='x11', LIBGL_ALWAYS_SOFTWARE='1',
                CIMERPAR_GL=path, MESA_GLES_VERSION_OVERRIDE={'es3': '3.0', 'es2': '2.0'}[path])
     running = None
