@@ -35,7 +35,7 @@ tests/renderer         | engine_gl engine picture                        | gtest
 tests/platform/sdl_key_table_test.cpp | platform platform_sdl          | gtest sdl
 tests/decoding         | picture_files picture test_pictures             | gtest
 tests/game             | shell menu board hud game engine picture picture_files platform test_game test_pictures | gtest glm
-tests/pictures         | picture_files picture                           | gtest png
+tests/pictures         | picture_files picture test_pictures             | gtest png
 tests/window           | looks harness picture platform platform_sdl engine engine_gl test_pictures | gtest x11 png sdl
 tests/window/looks     | looks harness test_pictures                     | gtest x11
 tests/window/harness   | harness test_pictures                           | gtest x11 png
