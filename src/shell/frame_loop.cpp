@@ -57,6 +57,9 @@ void stepFrame(Game& g) {
       gameFrame(g);
       break;
   }
+  const bool inGame = g.screenState == ScreenState::GameScreen;
+  g.platform.showPlay(
+      {inGame, inGame && g.cardCount > 0, inGame && g.buttonCount > 0, g.tries, g.elapsedSeconds});
   g.engine.UpdateWorld(1.0f);
   g.engine.RenderWorld();
 }

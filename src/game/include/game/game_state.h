@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/engine.h"
@@ -55,6 +56,8 @@ struct Game {
   Handle currentBackTexture = 0;
   Handle currentBackdropTexture = 0;
   Handle backdropSprite = 0;
+  // The coats of arms' names in Hungarian, by face number, read at start-up; said aloud, never drawn.
+  std::array<std::string, 64> armsNames{};
   Handle titleSprite = 0;
 
   // Both lists always hold one spare element past their count.

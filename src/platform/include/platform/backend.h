@@ -3,10 +3,12 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "geometry/picture_fit.h"
 #include "platform/input.h"
+#include "platform/play_summary.h"
 #include "platform/screen_status.h"
 
 namespace platform {
@@ -34,6 +36,10 @@ class Backend {
   virtual void sampleKeys(std::array<bool, kKeyCount>& keys) = 0;
   virtual double clockSeconds() = 0;
   virtual void closeWindow() = 0;
+  // Says the words to a screen reader, where the system has one to tell; the desktop has none.
+  virtual void announce(std::string_view /*text*/) {}
+  // Shows the page around the picture what the game has come to; called only when it changed.
+  virtual void showPlay(const PlaySummary& /*summary*/) {}
 };
 
 }  // namespace platform

@@ -61,6 +61,17 @@ class Platform {
   // Ends the run: throws ProgramEnd with the status, so no game code runs after it.
   [[noreturn]] void endProgram(int status);
 
+  // The game's own events in words, for a screen reader; the rules never read them back.
+  void announce(std::string_view text) {
+    if (windowOpen_) backend_.announce(text);
+  }
+  // Told every frame; passed on only when it changed.
+  void showPlay(const PlaySummary& summary) {
+    if (!windowOpen_ || summary == shownPlay_) return;
+    shownPlay_ = summary;
+    backend_.showPlay(summary);
+  }
+
   // openScreen's last status; kNoWindow before it is called.
   int screenStatus() const { return screenStatus_; }
   // Where the picture of openScreen's size shows in the drawable, as of the last flipFrame.
@@ -99,6 +110,7 @@ class Platform {
   std::vector<PendingMessage> heldBack_;  // button messages that wait one frame
   Random random_;
   Images images_;
+  PlaySummary shownPlay_;
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/backend.h"
 
@@ -30,6 +32,8 @@ class HeadlessBackend : public platform::Backend {
   geometry::PixelSize drawable{1024, 768};  // what drawableSize reports
   bool hidden = false;                      // what windowHidden reports
   int waits = 0;                            // calls of waitForMessages
+  std::vector<std::string> announced;       // what announce said, in order
+  platform::PlaySummary shownPlay;          // what showPlay last told
 
   void advanceClock(double seconds) { ticks += ticksIn(seconds); }
   double now() const { return static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond); }
@@ -50,6 +54,8 @@ class HeadlessBackend : public platform::Backend {
   void sampleKeys(std::array<bool, platform::kKeyCount>& keys) override { keys = held; }
   double clockSeconds() override { return now(); }
   void closeWindow() override {}
+  void announce(std::string_view text) override { announced.emplace_back(text); }
+  void showPlay(const platform::PlaySummary& summary) override { shownPlay = summary; }
 };
 
 }  // namespace test_input
