@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a layer above it, of a target it does not depend on, by a
 # "../" path, or of a library its folder does not use. The compiler's include folders cannot refuse these.
-# The game's layering comes from a configured build folder (default: build/test).
+# The rules come from a configured build folder (default: build/test), where every folder that build
+# configures wrote its own.
 #
 #   scripts/check-includes.sh [BUILD]
 set -euo pipefail
@@ -13,41 +14,15 @@ cd "$root"
 
 # Which headers each folder (or single file) may include: the targets whose public headers it reaches, and
 # the libraries it uses. The most specific path wins. A header beside the including file is always allowed.
-# The game's folders: as their cimerpar_layer calls declare them (cmake/layering.cmake), each with its own
-# target first and its include root, from which its headers are included as "<target>/<name>.h".
-game_rules="$(cat "$build/layering.txt")"
-# The tests', benchmarks', fuzzer's and tools' folders, and the include roots of the test support.
-declare -A include_root=(
-  [test_pictures]=tests/support/pictures/include
-  [test_input]=tests/support/input/include
-  [test_game]=tests/support/game/include
-  [harness]=tests/window
-  [looks]=tests/window
-)
-rules="
-tests/support/pictures | test_pictures engine platform                   |
-tests/support/input    | test_input platform geometry                    |
-tests/support/game     | test_game test_input test_pictures shell menu game engine picture platform geometry |
-tests/geometry         | geometry                                        | gtest
-tests/engine           | engine geometry picture test_pictures           | gtest glm
-tests/platform         | platform platform_sdl test_input geometry       | gtest
-tests/renderer         | engine_gl engine picture                        | gtest gl
-tests/platform/sdl_key_table_test.cpp | platform platform_sdl          | gtest sdl
-tests/decoding         | picture_files picture test_pictures             | gtest
-tests/game             | shell menu board hud game engine picture picture_files platform test_game test_pictures | gtest glm
-tests/pictures         | picture_files picture test_pictures             | gtest png
-tests/window           | looks harness picture platform platform_sdl engine engine_gl test_pictures | gtest x11 png sdl
-tests/window/looks     | looks harness test_pictures                     | gtest x11
-tests/window/harness   | harness test_pictures                           | gtest x11 png
-bench/frame_bench.cpp  | shell game engine engine_gl picture picture_files platform platform_sdl test_pictures |
-bench/logic_bench.cpp  | shell game engine picture platform test_input geometry | benchmark
-bench/soak.cpp         | test_game test_pictures shell game engine picture picture_files platform |
-bench/startup_bench.cpp | test_pictures shell game engine picture picture_files platform | x11
-bench/floor_window.cpp | game geometry picture picture_files platform platform_sdl | sdl gl
-tests/swap_probe       |                                                 |
-fuzz                   | picture_files picture                           | zlib
-tools/picgen           |                                                 | freetype png
+# Every folder the test build configures declares its rule with cimerpar_layer (cmake/layering.cmake), each
+# with its own target first and its include root, from which its headers are included as "<target>/<name>.h".
+built_rules="$(cat "$build/layering.txt")"
+# The folders the test build does not configure, each with why. fuzz: the fuzzer is a clang build of its
+# own (cmake --preset fuzz); this is its cimerpar_layer call's rule, from fuzz/CMakeLists.txt.
+other_rules="
+fuzz | picture_files picture | zlib |
 "
+declare -A include_root=()
 
 # The library a header in angle brackets belongs to, by its name; none for the C and C++ standard libraries
 # and the system's own headers.
@@ -78,7 +53,7 @@ while IFS='|' read -r path targets libraries include; do
     read -r target _ <<<"$targets"
     include_root[$target]=$include
   fi
-done <<<"$game_rules$rules"
+done <<<"$built_rules$other_rules"
 
 # Every source file, and every public header by the name it is included with -> its target.
 mapfile -t files < <(find src tests bench fuzz tools -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' \) | sort)
@@ -104,7 +79,7 @@ for file in "${files[@]}"; do
   path="$file"
   while [ -z "${rule_targets[$path]+set}" ] && [[ "$path" == */* ]]; do path="${path%/*}"; done
   if [ -z "${rule_targets[$path]+set}" ]; then
-    fail "$file" "no include rule covers this folder; declare it with cimerpar_layer, or add it to scripts/check-includes.sh"
+    fail "$file" "no include rule covers this folder; declare it with cimerpar_layer (cmake/layering.cmake)"
     continue
   fi
   targets="${rule_targets[$path]}"

@@ -7,9 +7,9 @@
 #include <malloc.h>
 #endif
 
-#include "game_session.h"
 #include "platform_sdl/fatal_message.h"
 #include "shell/frame_loop.h"
+#include "wired_game.h"
 
 int main(int, char** argv) {
 #if defined(__GLIBC__)
@@ -22,7 +22,7 @@ int main(int, char** argv) {
   // Whatever ends the game early is said where the player sees it, and the game ends with status 1. The
   // session is gone before that: the window closes first.
   try {
-    GameSession session(title);
+    WiredGame session(title);
     runGame(session.game());
   } catch (...) {
     const RunEnd end = runEndOf(std::current_exception());

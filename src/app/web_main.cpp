@@ -5,8 +5,8 @@
 #include <exception>
 #include <memory>
 
-#include "game_session.h"
 #include "shell/frame_loop.h"
+#include "wired_game.h"
 
 // The page's side (web/page_library.js): shows the end, or the failure line (in the console too), with a
 // button to start again.
@@ -14,7 +14,7 @@ extern "C" void cimerpar_page_ended(int status, const char* line);
 
 namespace {
 
-std::unique_ptr<GameSession> session;
+std::unique_ptr<WiredGame> session;
 bool looping = false;
 
 // The window and the engine go first, as on the desktop; then the page hears of it.
@@ -40,7 +40,7 @@ void frameStep() {
 int main() {
   try {
     // SDL gives the page the window's title.
-    session = std::make_unique<GameSession>("Címerpárosító");
+    session = std::make_unique<WiredGame>("Címerpárosító");
     startUp(session->game());
   } catch (...) {
     endRun(runEndOf(std::current_exception()));

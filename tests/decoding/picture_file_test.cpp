@@ -17,7 +17,7 @@
 
 #include "picture_files/picture_header.h"
 #include "test_pictures/picture_writers.h"
-#include "test_pictures/temp_folder.h"
+#include "test_temp_folders/temp_folder.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "picture_files/picture_file.h"
-#include "test_pictures/temp_folder.h"
+#include "test_temp_folders/temp_folder.h"
 
 namespace {
 

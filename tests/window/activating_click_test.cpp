@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "harness/desktop.h"
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 #include "looks/game_flow.h"
 #include "looks/player.h"
 #include "looks/screen_layout.h"
@@ -13,7 +13,7 @@ namespace window_test {
 namespace {
 
 TEST(ActivatingClick, OnTheStartButtonBehindAnotherWindowDeals) {
-  GameSession game(std::make_unique<OpenboxDesktop>(1024, 768));
+  LaunchedGame game(std::make_unique<OpenboxDesktop>(1024, 768));
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
 

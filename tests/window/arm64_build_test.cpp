@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 #include "looks/game_flow.h"
 #include "looks/menu_look.h"
 
@@ -46,12 +46,12 @@ TEST(Arm64Build, MainMenuAsTheBuildMachinesDealsAndKEndsIt) {
   // The build machine's game first, for its main menu.
   Image nativeMenu;
   {
-    GameSession native(1024, 768);
+    LaunchedGame native(1024, 768);
     ASSERT_TRUE(openMainMenu(native, nativeMenu));
     native.save(nativeMenu, "main-menu-native");
   }
 
-  GameSession game(1024, 768, emulatedLaunch(arm64Game(), emulator()));
+  LaunchedGame game(1024, 768, emulatedLaunch(arm64Game(), emulator()));
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   game.save(menu, "main-menu-arm64");

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "harness/desktop.h"
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 #include "looks/game_flow.h"
 #include "looks/menu_look.h"
 
@@ -31,7 +31,7 @@ class UnderWeston : public testing::TestWithParam<Compositor> {};
 // scale 2 the output is 640x450 in weston's units and the game must draw at the window's full pixel size,
 // while the pointer comes in those units and must land through the same fit.
 TEST_P(UnderWeston, PictureIsCentredUnstretchedAndTheGamePlaysAndEnds) {
-  GameSession game(std::make_unique<WestonDesktop>(GetParam().setup));
+  LaunchedGame game(std::make_unique<WestonDesktop>(GetParam().setup));
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   const std::optional<WindowPlace> output = game.place();
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& instance) { return std::string(instance.param.name); });
 
 // Frames presented per second over `stretch`, as the probe in the game counts them.
-std::optional<double> framesPerSecond(const GameSession& game, std::chrono::seconds stretch) {
+std::optional<double> framesPerSecond(const LaunchedGame& game, std::chrono::seconds stretch) {
   const std::optional<FrameCount> first = game.frameCount();
   std::this_thread::sleep_for(stretch);
   const std::optional<FrameCount> last = game.frameCount();
@@ -84,7 +84,7 @@ TEST(PacedFrames, FollowTheOutputsRefreshUnlessTheWaitIsTurnedOff) {
     GameLaunch launch;
     if (!waits) launch.extraEnv.push_back("CIMERPAR_SWAP_INTERVAL=0");
     // A small output, so that drawing costs little and an unpaced game runs far ahead of the refresh.
-    GameSession game(std::make_unique<WestonDesktop>(WestonSetup{.width = 400, .height = 300}), launch);
+    LaunchedGame game(std::make_unique<WestonDesktop>(WestonSetup{.width = 400, .height = 300}), launch);
     Image menu;
     ASSERT_TRUE(openMainMenu(game, menu));
     rate[waits ? 0 : 1] = framesPerSecond(game, std::chrono::seconds(3));

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 #include "harness/still_watch.h"
 #include "looks/card_look.h"
 #include "looks/game_flow.h"
@@ -17,7 +17,7 @@
 #include "looks/player.h"
 #include "looks/screen_layout.h"
 #include "looks/status_strip_reader.h"
-#include "test_pictures/temp_folder.h"
+#include "test_temp_folders/temp_folder.h"
 
 namespace window_test {
 namespace {
@@ -93,7 +93,7 @@ bool showsAll(const Image& screen, const NamedBoxes& parts) {
 // Turns `first` and checks it comes to rest showing a whole coat of arms or the stand-in, never a torn or
 // garbled picture; then turns `second` and waits for the try on the strip and for its end: both cards shown
 // turned back, or the first seen sinking.
-void playTry(GameSession& game, Player& player, int first, int second, int tries) {
+void playTry(LaunchedGame& game, Player& player, int first, int second, int tries) {
   ASSERT_TRUE(player.clickUntilItTurns(first));
   StillWatch watch({cardArea(first)});
   ASSERT_TRUE(game.waitFor(
@@ -127,7 +127,7 @@ TEST_P(DamagedPictures, StandInsShowAndTheGameStillPlays) {
   damage.harm(folder.path() / "assets");
   GameLaunch launch;
   launch.program = program.string();
-  GameSession game(1024, 768, launch);
+  LaunchedGame game(1024, 768, launch);
   ASSERT_TRUE(game.waitForWindow());
 
   Image menu;

@@ -9,7 +9,7 @@
 
 #include "harness/child_process.h"
 #include "harness/desktop.h"
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 #include "looks/game_flow.h"
 
 namespace window_test {
@@ -43,7 +43,7 @@ TEST(DisplayMode, StaysTheDisplaysOwnWhileTheGameRunsAndAfterItIsKilled) {
   const std::string display = desktop->display();
   ASSERT_EQ(currentMode(display), "1280x1024") << "the display did not start in its first mode";
 
-  GameSession game(std::move(desktop));
+  LaunchedGame game(std::move(desktop));
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   EXPECT_EQ(currentMode(display), "1280x1024") << "while the game runs";

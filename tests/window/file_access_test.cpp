@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "harness/file_trace.h"
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 #include "looks/card_look.h"
 #include "looks/game_flow.h"
 #include "looks/pair_memory.h"
 #include "looks/player.h"
 #include "looks/screen_layout.h"
-#include "test_pictures/temp_folder.h"
+#include "test_temp_folders/temp_folder.h"
 
 namespace window_test {
 namespace {
@@ -71,7 +71,7 @@ TEST(FileAccess, WritesNoFileAndReadsOnlyItsOwnPictures) {
   // Mesa keeps a shader cache in the home folder; that is the driver's file, not the game's.
   launch.extraEnv = {"MESA_SHADER_CACHE_DISABLE=true"};
   launch.countFrames = false;
-  GameSession game(1024, 768, launch);
+  LaunchedGame game(1024, 768, launch);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   ASSERT_TRUE(startDeals(game));

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "test_pictures/temp_folder.h"
+#include "test_temp_folders/temp_folder.h"
 
 namespace window_test {
 namespace {

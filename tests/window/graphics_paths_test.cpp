@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "harness/desktop.h"
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 #include "looks/game_flow.h"
 #include "looks/status_strip_reader.h"
 
@@ -137,7 +137,7 @@ const Reference& defaultPicture() {
     if (std::optional<Reference> kept = keptReference()) return std::move(*kept);
     fs::create_directories(referenceFolder().parent_path());
     Reference r;
-    GameSession game(1024, 768);
+    LaunchedGame game(1024, 768);
     EXPECT_TRUE(openMainMenu(game, r.menu));
     EXPECT_TRUE(startDeals(game));
     r.board = game.shot();
@@ -163,7 +163,7 @@ TEST_P(GraphicsPaths, DrawTheDefaultPictureDealAndEndWithK) {
   ASSERT_FALSE(reference.menu.empty());
   GameLaunch launch;
   launch.extraEnv = row.env;
-  GameSession game(std::make_unique<XvfbDesktop>(1024, 768, row.xvfbOptions), launch);
+  LaunchedGame game(std::make_unique<XvfbDesktop>(1024, 768, row.xvfbOptions), launch);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   const std::string said = std::string("cimerpar: OpenGL path ") + row.path + ": " + row.version;

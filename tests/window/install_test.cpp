@@ -11,13 +11,13 @@
 #include <string>
 
 #include "harness/child_process.h"
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 #include "looks/desktop_entry.h"
 #include "looks/game_flow.h"
 #include "looks/menu_look.h"
 #include "looks/placeholder_look.h"
 #include "looks/screen_layout.h"
-#include "test_pictures/temp_folder.h"
+#include "test_temp_folders/temp_folder.h"
 
 namespace window_test {
 namespace {
@@ -50,7 +50,7 @@ void expectMenuFromRootAndCleanExit(GameLaunch launch, const fs::path& entry) {
   // From a string, not from "/": GCC 12 sees a false overlap in assigning that literal here (-Wrestrict).
   const std::string root = fs::path("/").string();
   launch.workingDir = root;
-  GameSession game(1024, 768, launch);
+  LaunchedGame game(1024, 768, launch);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   expectIconAndClassMatch(game, entry);

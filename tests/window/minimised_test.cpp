@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "harness/desktop.h"
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 #include "looks/game_flow.h"
 #include "looks/menu_look.h"
 
@@ -54,7 +54,7 @@ TEST(MinimisedGame, WaitsBetweenFramesAndTakesLittleOfTheProcessor) {
   launch.wrapper = {"/usr/bin/nice", "-n", "-20"};
   auto desktop = std::make_unique<OpenboxDesktop>(1024, 768);
   for (const pid_t group : desktop->processes()) setpriority(PRIO_PGRP, static_cast<id_t>(group), -20);
-  GameSession game(std::move(desktop), launch);
+  LaunchedGame game(std::move(desktop), launch);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 #include "looks/card_look.h"
 #include "looks/deal_check.h"
 #include "looks/game_flow.h"
@@ -15,7 +15,7 @@
 #include "looks/player.h"
 #include "looks/screen_layout.h"
 #include "looks/status_strip_reader.h"
-#include "test_pictures/known_deal.h"
+#include "test_deal/known_deal.h"
 
 namespace window_test {
 namespace {
@@ -56,7 +56,7 @@ TEST(Play, WholeGameAsAPlayer) {
 #endif
   GameLaunch launch;
   launch.extraEnv = {"CIMERPAR_TEST_SEED=" + std::to_string(kSeed)};
-  GameSession game(1024, 768, launch);
+  LaunchedGame game(1024, 768, launch);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   game.save(menu, "main-menu");

@@ -2,7 +2,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 #include "harness/still_watch.h"
 #include "looks/card_look.h"
 #include "looks/game_flow.h"
@@ -13,7 +13,7 @@ namespace window_test {
 namespace {
 
 TEST(Settings, BackdropTileStepsTheBackdropAndVGoesBack) {
-  GameSession game(1024, 768);
+  LaunchedGame game(1024, 768);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   // Sky at the bottom left, clear of every button, tile and title.

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "harness/child_process.h"
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 #include "harness/x_client.h"
 #include "harness/xvfb_server.h"
-#include "test_pictures/temp_folder.h"
+#include "test_temp_folders/temp_folder.h"
 
 namespace window_test {
 namespace {

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <ostream>
 
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 #include "looks/card_look.h"
 #include "looks/desktop_entry.h"
 #include "looks/game_flow.h"
@@ -36,7 +36,7 @@ class WindowPlacement : public testing::TestWithParam<Screen> {};
 // bands above and below. It is checked on the menu and on the dealt table alike.
 TEST_P(WindowPlacement, CoversTheScreenWithThePictureFittedAndPlayable) {
   const Screen want = GetParam();
-  GameSession game(want.width, want.height);
+  LaunchedGame game(want.width, want.height);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   const std::optional<WindowPlace> p = game.place();
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,
 // With no window manager to stop it, a size forced from outside sticks; the picture follows it and the
 // clicks land through the new fit.
 TEST(GameWindow, PictureRefitsAWindowResizedFromOutside) {
-  GameSession game(1600, 1200);
+  LaunchedGame game(1600, 1200);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   EXPECT_TRUE(game.showsPictureAt({0, 0, 1600, 1200}, "before-resize", true));
@@ -88,7 +88,7 @@ TEST(GameWindow, PictureRefitsAWindowResizedFromOutside) {
 // card. The game zooms before it picks in a frame, so the card's turn proves that every notch before the
 // click was taken, and the cards then show the camera drawn back by three notches, not six.
 TEST(GameWindow, WheelInTheBandIsDroppedAndOverThePictureZooms) {
-  GameSession game(1280, 900);
+  LaunchedGame game(1280, 900);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   ASSERT_TRUE(startDeals(game));
@@ -123,7 +123,7 @@ TEST(GameWindow, WheelInTheBandIsDroppedAndOverThePictureZooms) {
 }
 
 TEST(GameWindow, CloseRequestIsIgnored) {
-  GameSession game(1024, 768);
+  LaunchedGame game(1024, 768);
   Image before;
   ASSERT_TRUE(openMainMenu(game, before));
   game.x().sendDeleteRequest(game.window());
@@ -138,7 +138,7 @@ TEST(GameWindow, CloseRequestIsIgnored) {
 }
 
 TEST(GameWindow, HoldingKInTheMainMenuEndsTheGameWithStatus0) {
-  GameSession game(1024, 768);
+  LaunchedGame game(1024, 768);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   const std::optional<int> status = holdKUntilExit(game);
@@ -147,7 +147,7 @@ TEST(GameWindow, HoldingKInTheMainMenuEndsTheGameWithStatus0) {
 }
 
 TEST(GameWindow, MainMenuShowsTheNightSkyAndThreeButtons) {
-  GameSession game(1024, 768);
+  LaunchedGame game(1024, 768);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   game.save(menu, "main-menu");
@@ -156,7 +156,7 @@ TEST(GameWindow, MainMenuShowsTheNightSkyAndThreeButtons) {
 
 // The built game, named cimerpar as installed, against the entry in the source tree.
 TEST(GameWindow, CarriesItsIconAndTheClassItsDesktopEntryNames) {
-  GameSession game(1024, 768);
+  LaunchedGame game(1024, 768);
   ASSERT_TRUE(game.waitForWindow());
   expectIconAndClassMatch(game, std::string(CIMERPAR_SOURCE_DIR) + "/packaging/io.github.cimerpar.desktop");
 }

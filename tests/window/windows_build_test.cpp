@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 #include "looks/wine_game.h"
 
 namespace window_test {
@@ -26,7 +26,7 @@ TEST_F(WindowsBuild, PlaysFromItsUnpackedZip) {
 // SDL's dummy video driver has no OpenGL, so no window can be made: the reason must reach the player, who has
 // no console to read it in.
 TEST_F(WindowsBuild, NoWindowShowsTheReasonInAMessageBox) {
-  GameSession game(1024, 768, underWine(windowsGame(), "dummy"));
+  LaunchedGame game(1024, 768, underWine(windowsGame(), "dummy"));
   ASSERT_TRUE(game.waitForWindow()) << "no message box titled cimerpar";
   game.save(game.shot(), "message-box");
   EXPECT_TRUE(game.running()) << "the program ended without waiting for the message box";

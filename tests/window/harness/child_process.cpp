@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "test_pictures/temp_folder.h"
+#include "test_temp_folders/temp_folder.h"
 
 namespace window_test {
 

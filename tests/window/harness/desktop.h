@@ -13,7 +13,7 @@
 
 #include "harness/x_client.h"
 #include "harness/xvfb_server.h"
-#include "test_pictures/temp_folder.h"
+#include "test_temp_folders/temp_folder.h"
 
 namespace window_test {
 

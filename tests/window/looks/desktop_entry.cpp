@@ -24,7 +24,7 @@ std::string entryValue(const std::map<std::string, std::string>& entry, const st
   return at == entry.end() ? "(none)" : at->second;
 }
 
-void expectIconAndClassMatch(GameSession& game, const std::filesystem::path& entry) {
+void expectIconAndClassMatch(LaunchedGame& game, const std::filesystem::path& entry) {
   const std::optional<std::pair<long, long>> icon = game.x().firstIconSize(game.window());
   ASSERT_TRUE(icon.has_value()) << "the game's window has no _NET_WM_ICON";
   EXPECT_EQ(*icon, std::pair(64L, 64L)) << "the first icon is " << icon->first << "x" << icon->second;

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 
 namespace window_test {
 
@@ -17,6 +17,6 @@ std::string entryValue(const std::map<std::string, std::string>& entry, const st
 
 // Checks the game's window carries a 64x64 icon first and the WM_CLASS the entry's StartupWMClass names, so
 // a desktop can tie the running game to its entry.
-void expectIconAndClassMatch(GameSession& game, const std::filesystem::path& entry);
+void expectIconAndClassMatch(LaunchedGame& game, const std::filesystem::path& entry);
 
 }  // namespace window_test

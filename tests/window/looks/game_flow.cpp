@@ -14,14 +14,14 @@ const Box kBelowStrip{0, 52, 1024, 716};
 
 }  // namespace
 
-testing::AssertionResult openMainMenu(GameSession& game, Image& menu) {
+testing::AssertionResult openMainMenu(LaunchedGame& game, Image& menu) {
   if (auto shown = game.waitForWindow(); !shown) return shown;
   auto still = waitForMainMenu(game);
   menu = game.shot();
   return still;
 }
 
-testing::AssertionResult startDeals(GameSession& game) {
+testing::AssertionResult startDeals(LaunchedGame& game) {
   // One click: a press counts from the frame the game has the focus, and the click that gives it the focus
   // counts too.
   const Image menu = game.shot();
@@ -40,7 +40,7 @@ bool showsSameMenu(const Image& screen, const Image& menu) {
   return true;
 }
 
-testing::AssertionResult leaveForMainMenu(GameSession& game, const Image& menu) {
+testing::AssertionResult leaveForMainMenu(LaunchedGame& game, const Image& menu) {
   Image table;
   if (auto rest = game.waitForStill("the table at rest", table, {}, kBelowStrip); !rest) return rest;
   const auto overTable = [&](const Image& s) { return !s.sameIn(table, kBelowStrip); };
@@ -59,7 +59,7 @@ testing::AssertionResult leaveForMainMenu(GameSession& game, const Image& menu) 
                            [&](const Image& s) { return showsSameMenu(s, menu); });
 }
 
-std::optional<int> holdKUntilExit(GameSession& game, Key key, Seconds limit) {
+std::optional<int> holdKUntilExit(LaunchedGame& game, Key key, Seconds limit) {
   game.pressKey(key);
   const std::optional<int> status = game.waitExit(limit);
   game.releaseKey(key);

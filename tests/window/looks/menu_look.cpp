@@ -39,7 +39,7 @@ bool showsQuestion(const Image& screen) {
          looksRed(screen.mean(boxAround(kNoTile.x, kNoTile.y, side)));
 }
 
-testing::AssertionResult waitForMainMenu(GameSession& game) {
+testing::AssertionResult waitForMainMenu(LaunchedGame& game) {
   StillWatch watch({{0, 0, 1024, 768}}, std::chrono::milliseconds(500));
   return game.waitFor("a still main menu with three red buttons", Seconds(60), [&] {
     return watch.feed(game.shot(), game.framesShown()) && isMainMenu(watch.latest());

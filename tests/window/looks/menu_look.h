@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "harness/game_session.h"
 #include "harness/image.h"
+#include "harness/launched_game.h"
 #include "looks/screen_layout.h"
 
 namespace window_test {
@@ -24,7 +24,7 @@ bool isMainMenu(const Image& screen);
 bool showsQuestion(const Image& screen);
 
 // Waits until a still main menu is on screen.
-testing::AssertionResult waitForMainMenu(GameSession& game);
+testing::AssertionResult waitForMainMenu(LaunchedGame& game);
 
 // Checks the backdrop is a night sky and the three buttons stand out from it.
 void expectMainMenuLook(const Image& menu);

@@ -68,7 +68,7 @@ testing::AssertionResult Player::clickUntilItTurns(int p) {
           gone = now.empty();
           return gone || !now.sameIn(before, middle);
         },
-        GameSession::Settled{std::chrono::milliseconds(300), 6});
+        LaunchedGame::Settled{std::chrono::milliseconds(300), 6});
     if (gone) return testing::AssertionFailure() << "the game window went away";
     if (turns) return testing::AssertionSuccess();
     if (!game_.running()) return testing::AssertionFailure() << "the game ended";

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 #include "looks/card_look.h"
 #include "looks/deal_check.h"
 #include "looks/pair_memory.h"
@@ -23,7 +23,7 @@ inline constexpr Seconds kSinking(120);
 class Player {
  public:
   // With `deal`, each face read is held against the known deal, and a misread fails at once.
-  explicit Player(GameSession& game, DealCheck* deal = nullptr) : game_(game), deal_(deal) {}
+  explicit Player(LaunchedGame& game, DealCheck* deal = nullptr) : game_(game), deal_(deal) {}
 
   // Waits for twenty still face-down cards showing one back; after the first deal, the same back as then.
   testing::AssertionResult waitForFreshDeal(const std::string& when);
@@ -57,7 +57,7 @@ class Player {
   // Holds the face read on card p in `screen` against the deal, where there is one.
   testing::AssertionResult checkFace(int p, const Signature& face, const Image& screen);
 
-  GameSession& game_;
+  LaunchedGame& game_;
   DealCheck* deal_;
   std::optional<std::array<Signature, kCards>> backs_;
   int tries_ = 0;

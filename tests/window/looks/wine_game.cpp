@@ -45,7 +45,7 @@ void WindowsBuild::TearDown() {
 }
 
 void playsOn(const WineScreen& screen, const GameLaunch& launch) {
-  GameSession game(screen.width, screen.height, launch);
+  LaunchedGame game(screen.width, screen.height, launch);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   game.save(menu, "main-menu-" + std::to_string(screen.width));

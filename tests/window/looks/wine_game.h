@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 #include "looks/screen_layout.h"
 
 namespace window_test {

@@ -1,7 +1,7 @@
 // The tests' own reading of the fitted picture, without a display: every click and shot goes through it.
-#include "harness/picture_fit.h"
-
 #include <gtest/gtest.h>
+
+#include "harness/picture_fit.h"
 
 namespace window_test {
 namespace {

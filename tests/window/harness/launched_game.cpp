@@ -1,6 +1,6 @@
 // Starting and ending the game on its desktop, reading its picture through the fit, and the waits the tests
 // share.
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -68,10 +68,10 @@ GameLaunch emulatedLaunch(const std::string& program, const std::string& emulato
   return launch;
 }
 
-GameSession::GameSession(int screenWidth, int screenHeight, const GameLaunch& launch)
-    : GameSession(std::make_unique<XvfbDesktop>(screenWidth, screenHeight), launch) {}
+LaunchedGame::LaunchedGame(int screenWidth, int screenHeight, const GameLaunch& launch)
+    : LaunchedGame(std::make_unique<XvfbDesktop>(screenWidth, screenHeight), launch) {}
 
-GameSession::GameSession(std::unique_ptr<Desktop> desktop, const GameLaunch& launch)
+LaunchedGame::LaunchedGame(std::unique_ptr<Desktop> desktop, const GameLaunch& launch)
     : desktop_(std::move(desktop)),
       x_(std::make_unique<XClient>(desktop_->display())),
       shotFolder_(std::string(CIMERPAR_BINARY_DIR) + "/window-test-shots/" + currentTestName()),
@@ -101,7 +101,7 @@ GameSession::GameSession(std::unique_ptr<Desktop> desktop, const GameLaunch& lau
                   .keepFd = -1});
 }
 
-GameSession::~GameSession() {
+LaunchedGame::~LaunchedGame() {
   // A failure the session did not see itself (a check on a shot, a game that would not end) keeps the same.
   if (testing::Test::HasFailure() && !evidenceKept_) {
     std::cout << "The failed test's " << keepEvidence("last-screen") << std::endl;
@@ -118,7 +118,7 @@ GameSession::~GameSession() {
   desktop_.reset();
 }
 
-void GameSession::copyLogs() {
+void LaunchedGame::copyLogs() {
   for (const std::string& log : desktop_->logs()) {
     std::error_code ignored;
     fs::copy_file(log, shotFolder_ + "/" + fs::path(log).filename().string(),
@@ -126,7 +126,7 @@ void GameSession::copyLogs() {
   }
 }
 
-std::string GameSession::keepEvidence(const std::string& name) {
+std::string LaunchedGame::keepEvidence(const std::string& name) {
   evidenceKept_ = true;
   Image last = window_ == 0 ? Image() : windowShot();
   std::string what = "last screen: ";
@@ -142,7 +142,7 @@ std::string GameSession::keepEvidence(const std::string& name) {
          "); the game's, X's and the desktop's logs and the window tree are in " + shotFolder_;
 }
 
-testing::AssertionResult GameSession::waitForWindow() {
+testing::AssertionResult LaunchedGame::waitForWindow() {
   std::optional<Window> found;
   auto shown = waitFor("a viewable window showing the game", Seconds(60), [&] {
     found = desktop_->findView(*x_);
@@ -178,24 +178,24 @@ testing::AssertionResult GameSession::waitForWindow() {
   });
 }
 
-std::optional<long long> GameSession::framesShown() const {
+std::optional<long long> LaunchedGame::framesShown() const {
   const std::optional<FrameCount> count = frameCount();
   if (!count) return std::nullopt;
   return count->frames;
 }
 
-std::optional<FrameCount> GameSession::frameCount() const {
+std::optional<FrameCount> LaunchedGame::frameCount() const {
   if (frameCountFile_.empty()) return std::nullopt;
   return readFrameCount(frameCountFile_);
 }
 
-std::optional<Box> GameSession::fit() {
+std::optional<Box> LaunchedGame::fit() {
   const std::optional<WindowPlace> p = place();
   if (!p) return std::nullopt;
   return fittedPicture(p->width, p->height);
 }
 
-void GameSession::pressKey(Key key) {
+void LaunchedGame::pressKey(Key key) {
   if (key.keysym != 0) {
     x_->pressKey(key.keysym);
   } else {
@@ -203,7 +203,7 @@ void GameSession::pressKey(Key key) {
   }
 }
 
-void GameSession::releaseKey(Key key) {
+void LaunchedGame::releaseKey(Key key) {
   if (key.keysym != 0) {
     x_->releaseKey(key.keysym);
   } else {
@@ -211,15 +211,15 @@ void GameSession::releaseKey(Key key) {
   }
 }
 
-testing::AssertionResult GameSession::holdKeyUntil(Key key, const std::string& what,
-                                                   const std::function<bool()>& shows, Seconds limit) {
+testing::AssertionResult LaunchedGame::holdKeyUntil(Key key, const std::string& what,
+                                                    const std::function<bool()>& shows, Seconds limit) {
   pressKey(key);
   auto seen = waitFor(what, limit, shows);
   releaseKey(key);
   return seen;
 }
 
-bool GameSession::pointAt(int x, int y) {
+bool LaunchedGame::pointAt(int x, int y) {
   const std::optional<WindowPlace> p = place();
   if (!p) return false;
   const Point at = toDrawable(fittedPicture(p->width, p->height), {x, y});
@@ -229,8 +229,8 @@ bool GameSession::pointAt(int x, int y) {
 }
 
 // The move and the press reach the game as messages in their order, so no pause is needed between them.
-testing::AssertionResult GameSession::clickUntil(int x, int y, const std::string& what,
-                                                 const std::function<bool()>& shows, Seconds limit) {
+testing::AssertionResult LaunchedGame::clickUntil(int x, int y, const std::string& what,
+                                                  const std::function<bool()>& shows, Seconds limit) {
   if (!pointAt(x, y)) {
     return testing::AssertionFailure() << "click at (" << x << ", " << y << "): the game window has gone";
   }
@@ -241,7 +241,7 @@ testing::AssertionResult GameSession::clickUntil(int x, int y, const std::string
   return seen;
 }
 
-bool GameSession::click(int x, int y) {
+bool LaunchedGame::click(int x, int y) {
   if (!pointAt(x, y)) return false;
   // As brisk as a player's click: under weston a press let go at once, as the pointer comes back into its
   // output, never reached the game.
@@ -252,8 +252,8 @@ bool GameSession::click(int x, int y) {
   return true;
 }
 
-bool GameSession::clickAndSee(int x, int y, std::chrono::milliseconds limit,
-                              const std::function<bool()>& shows, std::optional<Settled> settled) {
+bool LaunchedGame::clickAndSee(int x, int y, std::chrono::milliseconds limit,
+                               const std::function<bool()>& shows, std::optional<Settled> settled) {
   limit *= waitFactor_;
   if (!pointAt(x, y)) return false;
   x_->pressButton();
@@ -280,14 +280,14 @@ bool GameSession::clickAndSee(int x, int y, std::chrono::milliseconds limit,
   return seen;
 }
 
-void GameSession::parkPointer() {
+void LaunchedGame::parkPointer() {
   if (!desktop_->drawsPointer()) return;
   // The bottom right pixel: only the arrow's tip shows, in a band (test outputs are wider than 4:3).
   if (const std::optional<WindowPlace> p = place())
     x_->movePointer(p->x + p->width - 1, p->y + p->height - 1);
 }
 
-Image GameSession::shot(std::optional<Box> part) {
+Image LaunchedGame::shot(std::optional<Box> part) {
   const std::optional<Box> f = fit();
   if (!f) return {};
   const Box want = part.value_or(kWholePicture);
@@ -296,7 +296,7 @@ Image GameSession::shot(std::optional<Box> part) {
   return toPicture(drawable, *f, want);
 }
 
-testing::AssertionResult GameSession::showsPictureAt(Box want, const std::string& name, bool upDownAlike) {
+testing::AssertionResult LaunchedGame::showsPictureAt(Box want, const std::string& name, bool upDownAlike) {
   const Image whole = windowShot();
   const std::optional<Box> f = fit();
   if (whole.empty() || !f) return testing::AssertionFailure() << "the game's window has gone";
@@ -311,22 +311,22 @@ testing::AssertionResult GameSession::showsPictureAt(Box want, const std::string
   return testing::AssertionSuccess();
 }
 
-std::string GameSession::save(const Image& image, const std::string& name) {
+std::string LaunchedGame::save(const Image& image, const std::string& name) {
   const std::string path = shotFolder_ + "/" + name + ".png";
   if (!image.savePng(path)) ADD_FAILURE() << "could not write " << path;
   return path;
 }
 
-std::string GameSession::output() const {
+std::string LaunchedGame::output() const {
   std::ifstream log(shotFolder_ + "/game.log", std::ios::binary);
   std::ostringstream text;
   text << log.rdbuf();
   return text.str();
 }
 
-testing::AssertionResult GameSession::waitFor(const std::string& what, Seconds limit,
-                                              std::chrono::milliseconds poll,
-                                              const std::function<bool()>& done) {
+testing::AssertionResult LaunchedGame::waitFor(const std::string& what, Seconds limit,
+                                               std::chrono::milliseconds poll,
+                                               const std::function<bool()>& done) {
   limit *= waitFactor_;
   const auto start = std::chrono::steady_clock::now();
   while (!done()) {
@@ -344,9 +344,9 @@ testing::AssertionResult GameSession::waitFor(const std::string& what, Seconds l
   return testing::AssertionSuccess();
 }
 
-testing::AssertionResult GameSession::waitForStill(const std::string& what, Image& out,
-                                                   const std::function<bool(const Image&)>& shows, Box region,
-                                                   std::chrono::milliseconds quiet) {
+testing::AssertionResult LaunchedGame::waitForStill(const std::string& what, Image& out,
+                                                    const std::function<bool(const Image&)>& shows,
+                                                    Box region, std::chrono::milliseconds quiet) {
   StillWatch watch({region}, quiet);
   auto done = waitFor(what, Seconds(60),
                       [&] { return watch.feed(shot(), framesShown()) && (!shows || shows(watch.latest())); });
@@ -354,17 +354,17 @@ testing::AssertionResult GameSession::waitForStill(const std::string& what, Imag
   return done;
 }
 
-bool GameSession::running() {
+bool LaunchedGame::running() {
   if (!exitStatus_) exitStatus_ = waitChild(game_, std::chrono::milliseconds(0));
   return !exitStatus_.has_value();
 }
 
-std::optional<int> GameSession::waitExit(Seconds limit) {
+std::optional<int> LaunchedGame::waitExit(Seconds limit) {
   if (!exitStatus_) exitStatus_ = waitChild(game_, limit * waitFactor_);
   return exitStatus_;
 }
 
-void GameSession::killGame() {
+void LaunchedGame::killGame() {
   if (running()) kill(-game_, SIGKILL);
   waitExit(Seconds(10));
 }

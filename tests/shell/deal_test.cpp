@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "board/dealing.h"
+#include "test_deal/known_deal.h"
 #include "test_game/headless_game.h"
-#include "test_pictures/known_deal.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Making one run of the game, and reading how it ended.
-#include "game_session.h"
+#include "wired_game.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -48,7 +48,7 @@ void spoilShadersForTests(platform::GlPath path, engine::ShaderSources& shaders)
 
 }  // namespace
 
-GameSession::GameSession(const std::string& title) {
+WiredGame::WiredGame(const std::string& title) {
   GraphicsSettings settings = readGraphicsSettings();
   for (const std::string& warning : settings.warnings)
     std::fprintf(stderr, "cimerpar: %s\n", warning.c_str());
@@ -93,7 +93,7 @@ GameSession::GameSession(const std::string& title) {
   game_ = std::make_unique<Game>(*engine_, *platform_);
 }
 
-GameSession::~GameSession() {
+WiredGame::~WiredGame() {
   game_.reset();
   engine_.reset();
   platform_.reset();
@@ -101,7 +101,7 @@ GameSession::~GameSession() {
 }
 
 // The renderer starts right after the window is opened; without a window there is nothing to play on.
-std::unique_ptr<engine::Renderer> GameSession::makeRenderer() {
+std::unique_ptr<engine::Renderer> WiredGame::makeRenderer() {
   const int status = platform_->screenStatus();
   if (status != platform::kScreenOpen || !facts_) {
     const std::string detail = backend_->openFailure();

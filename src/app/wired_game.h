@@ -13,16 +13,16 @@
 #include "platform/platform.h"
 #include "platform_sdl/gl_paths.h"
 
-class GameSession {
+class WiredGame {
  public:
   // Reads the graphics settings, says what is wrong with them on standard error, and makes everything but the
   // window, which start-up opens. title: the window's title.
-  explicit GameSession(const std::string& title);
+  explicit WiredGame(const std::string& title);
   // Unwinding tears down the engine with the renderer's GL objects first, then the platform, which closes the
   // context and then the window.
-  ~GameSession();
-  GameSession(const GameSession&) = delete;
-  GameSession& operator=(const GameSession&) = delete;
+  ~WiredGame();
+  WiredGame(const WiredGame&) = delete;
+  WiredGame& operator=(const WiredGame&) = delete;
 
   Game& game() { return *game_; }
 

@@ -9,7 +9,7 @@
 
 #include "harness/child_process.h"
 #include "harness/desktop.h"
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 #include "looks/game_flow.h"
 
 namespace window_test {
@@ -36,7 +36,7 @@ TEST_P(KeyboardLayout, KeyAtKsPlaceInTheMainMenu) {
   const ToolRun set = runTool(argv);
   ASSERT_EQ(set.status, 0) << "setxkbmap failed: " << set.output;
 
-  GameSession game(std::move(desktop));
+  LaunchedGame game(std::move(desktop));
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   // Where it must not end the game, held long enough to auto-repeat: a bounded look, since nothing shows a

@@ -20,7 +20,7 @@
 #include "harness/image.h"
 #include "harness/picture_fit.h"
 #include "harness/x_client.h"
-#include "test_pictures/temp_folder.h"
+#include "test_temp_folders/temp_folder.h"
 
 namespace window_test {
 
@@ -56,15 +56,15 @@ struct Key {
 
 // The game draws a 1024x768 picture fitted into its drawable with black bands around it. Shots and clicks
 // here are in that picture's pixels, whatever the drawable's size; windowShot() is the drawable as it is.
-class GameSession {
+class LaunchedGame {
  public:
   // Starts an Xvfb with the given screen, then the game.
-  GameSession(int screenWidth, int screenHeight, const GameLaunch& launch = {});
+  LaunchedGame(int screenWidth, int screenHeight, const GameLaunch& launch = {});
   // Starts the game on `desktop`, which the session then owns.
-  explicit GameSession(std::unique_ptr<Desktop> desktop, const GameLaunch& launch = {});
-  ~GameSession();
-  GameSession(const GameSession&) = delete;
-  GameSession& operator=(const GameSession&) = delete;
+  explicit LaunchedGame(std::unique_ptr<Desktop> desktop, const GameLaunch& launch = {});
+  ~LaunchedGame();
+  LaunchedGame(const LaunchedGame&) = delete;
+  LaunchedGame& operator=(const LaunchedGame&) = delete;
 
   // Waits for the game's window (or the compositor's output), gives it focus and waits until the game has
   // taken that in.

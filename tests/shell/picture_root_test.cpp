@@ -11,7 +11,7 @@
 #include "engine/picture_path.h"
 #include "picture/utf8_path.h"
 #include "picture_files/picture_file.h"
-#include "test_pictures/temp_folder.h"
+#include "test_temp_folders/temp_folder.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The deal's pairing rule, redone from the same draws the game makes.
-#include "test_pictures/known_deal.h"
+#include "test_deal/known_deal.h"
 
 #include <algorithm>
 #include <cmath>

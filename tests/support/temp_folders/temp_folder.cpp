@@ -1,6 +1,6 @@
 // A random name made atomically by create_directory, tried again on a clash: mkdtemp is not on every
 // machine the tests run on, and under node every test program has the same process number.
-#include "test_pictures/temp_folder.h"
+#include "test_temp_folders/temp_folder.h"
 
 #include <chrono>
 #include <cstdint>

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "harness/desktop.h"
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 #include "looks/card_look.h"
 #include "looks/game_flow.h"
 #include "looks/screen_layout.h"
-#include "test_pictures/known_deal.h"
+#include "test_deal/known_deal.h"
 
 namespace window_test {
 namespace {
@@ -38,7 +38,7 @@ struct PaceRow {
 void PrintTo(const PaceRow& row, std::ostream* out) { *out << row.name; }
 
 // Seconds from `since` to the last change of `region` in the shots, once it has held still for `quiet`.
-std::optional<double> lastChangeAfter(GameSession& game, Box region, Clock::time_point since,
+std::optional<double> lastChangeAfter(LaunchedGame& game, Box region, Clock::time_point since,
                                       std::chrono::milliseconds quiet) {
   Image last = game.shot(region);
   Clock::time_point changed = since;
@@ -60,7 +60,7 @@ TEST_P(CardPace, ATurnOnScreenTakesAboutHalfASecond) {
 #endif
   GameLaunch launch;
   launch.extraEnv = {"CIMERPAR_TEST_SEED=" + std::to_string(kSeed)};
-  GameSession game(GetParam().desktop(), launch);
+  LaunchedGame game(GetParam().desktop(), launch);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   ASSERT_TRUE(startDeals(game));
