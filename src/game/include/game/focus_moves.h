@@ -14,8 +14,8 @@ struct ScreenSpot {
 };
 
 // The item an arrow leads to from spots[from]: of those lying that way, the one nearest along the arrow with
-// a step aside counting double, so a row or column is followed past its gaps before another is taken; ties go
-// to the first in the list. `from` itself when none lies that way (no wrapping).
+// a step aside counting five times, so a row of five or a column of four is followed past its gaps before
+// another is taken; ties go to the first in the list. `from` itself when none lies that way (no wrapping).
 inline std::size_t nearestInDirection(std::span<const ScreenSpot> spots, std::size_t from,
                                       platform::NavKey arrow) {
   float dx = 0.0f;
@@ -36,7 +36,7 @@ inline std::size_t nearestInDirection(std::span<const ScreenSpot> spots, std::si
     default:
       return from;
   }
-  constexpr float kAsideWeight = 2.0f;
+  constexpr float kAsideWeight = 5.0f;
   constexpr float kAtLeast = 1e-3f;  // an item level with this one lies neither way
   std::size_t best = from;
   float bestScore = 0.0f;
