@@ -88,7 +88,8 @@ MarkSeen markAcross(const Image& shot, double edge, int outward, int y, double p
     const int centre = static_cast<int>(std::lround(edge + outward * units * pixelsPerUnit));
     return shot.mean({centre - width / 2, y - 10, width, 21});
   };
-  return {at(-0.08, 3), at(0.0225, 2), at(0.0675, 2), at(0.17, 5)};
+  // Inside, the item's own edge: card backs have a light border line a little further in.
+  return {at(-0.03, 2), at(0.0225, 2), at(0.0675, 2), at(0.17, 5)};
 }
 
 // The steps of the menus by the keys alone: to the settings, both tiles stepped once, back and into a game.
