@@ -12,6 +12,10 @@ namespace {
 constexpr int kRows = 4;
 constexpr int kColumns = 5;
 constexpr std::size_t kCardsPerDeal = std::size_t{kRows} * std::size_t{kColumns};
+// Row 1 lies nearest the player at the bottom of the screen, column 1 at its right.
+constexpr float kSpacing = 2.1f;
+constexpr float kColumnZeroX = -6.0f;
+constexpr float kRowZeroZ = 5.6f;
 
 void layOutCards(Game& g, std::vector<std::uint8_t>& unpairedCards) {
   engine::Engine& e = g.engine;
@@ -29,10 +33,10 @@ void layOutCards(Game& g, std::vector<std::uint8_t>& unpairedCards) {
       card.turnFrames = 0;
       card.faceSwapped = 0;
       unpairedCards[g.cardCount] = g.cardCount;
-      const float x = 2.1f * static_cast<float>(col) - 6.0f;
-      const float z = 5.6f - 2.1f * static_cast<float>(row);
+      const float x = kSpacing * static_cast<float>(col) + kColumnZeroX;
+      const float z = kRowZeroZ - kSpacing * static_cast<float>(row);
       e.PositionEntity(card.entity, x, -1.0f, z, 0);
-      e.ScaleEntity(card.entity, 1.0f, 0.1f, 1.0f, 0);
+      e.ScaleEntity(card.entity, kCardScaleX, kCardScaleY, kCardScaleZ, 0);
       e.EntityPickMode(card.entity, engine::kPickPolygon, engine::kPickObscures);
       ++g.cardCount;
       g.cards.resize(g.cardCount + 1u);
@@ -73,6 +77,14 @@ void dealCards(Game& g) {
   std::vector<std::uint8_t> unpairedCards(kCardsPerDeal);
   layOutCards(g, unpairedCards);
   pairCards(g, unpairedCards);
+}
+
+TablePlace placeOnTable(const Game& g, const Card& card) {
+  // Cards turn and sink but never move across the table.
+  const long col = std::lround((g.engine.EntityX(card.entity, 0) - kColumnZeroX) / kSpacing);
+  const long row = std::lround((kRowZeroZ - g.engine.EntityZ(card.entity, 0)) / kSpacing);
+  if (col < 1 || col > kColumns || row < 1 || row > kRows) return {};
+  return {static_cast<std::uint8_t>(kRows - row), static_cast<std::uint8_t>(kColumns - col)};
 }
 
 void removeCardAt(Game& g, std::uint8_t position) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/dealing.h"
+#include "game/announcements.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ bool everyCardIdle(const Game& g) {
 void compareWithFirst(Game& g, std::uint8_t second) {
   ++g.tries;
   Card& first = g.cards[g.firstRevealed];
-  if (first.pairId == g.cards[second].pairId) {
+  const bool pair = first.pairId == g.cards[second].pairId;
+  if (pair) {
     first.turnState = TurnState::Vanishing;
     g.cards[second].turnState = TurnState::Vanishing;
   } else {
@@ -33,6 +35,7 @@ void compareWithFirst(Game& g, std::uint8_t second) {
     g.cards[second].turnState = TurnState::Waiting;
   }
   g.firstRevealed = kNone;
+  sayTryEnded(g, pair);
 }
 
 void turnStep(Game& g, std::uint8_t j) {
@@ -59,6 +62,7 @@ void turnStep(Game& g, std::uint8_t j) {
   const bool revealed = card.faceState == FaceState::Revealed;
   e.RotateEntity(card.entity, 0.0f, 0.0f, revealed ? 180.0f : 0.0f, 0);
   if (!revealed) return;
+  sayTurnedUp(g, card);
   if (g.firstRevealed == kNone) {
     g.firstRevealed = j;
   } else {
@@ -72,6 +76,7 @@ void sinkStep(Game& g, std::uint8_t j) {
   e.MoveEntity(entity, 0.0f, kSinkStep, 0.0f);
   if (std::fabs(e.EntityY(entity, 0) - e.EntityY(g.camera, 0)) <= kRemovalDepth) return;
   removeCardAt(g, j);
+  if (g.cardCount < 1) sayGameEnded(g);
   if (g.cardCount < 1 && g.buttonCount < 1) g.screens->openNewGameQuestion(g);
 }
 

@@ -8,6 +8,9 @@ void addButton(Game& g, ButtonName name, Handle texture, Vec3 position, Vec3 sca
   MenuButton& spare = g.buttons[g.buttonCount];
   spare.entity = e.CreateCube(0);
   spare.name = name;
+  spare.scaleX = scale.x;
+  spare.scaleY = scale.y;
+  spare.scaleZ = scale.z;
   const Handle entity = spare.entity;
   e.EntityTexture(entity, texture, 0, 0);
   e.PositionEntity(entity, position.x, position.y, position.z, 0);

@@ -2,6 +2,7 @@
 #include "menu/main_menu.h"
 
 #include "game/keys.h"
+#include "menu/button_focus.h"
 #include "menu/button_list.h"
 
 void buildMainMenu(Game& g) {
@@ -22,9 +23,10 @@ void buildMainMenu(Game& g) {
 }
 
 void mainMenuFrame(Game& g) {
+  const std::uint32_t aimedAt = g.focus.screen;
   // Kept on purpose: the frame goes on after K; the click still counts and the frame is still drawn.
   if (letterKeyHeld(g, platform::kKeyK)) g.quitRequested = true;
-  clickButtons(g, [&](ButtonName name, Handle) {
+  const ButtonAction act = [&](ButtonName name, Handle) {
     if (name == ButtonName::Start) {
       g.screens->startGame(g);
     } else if (name == ButtonName::Settings) {
@@ -32,5 +34,7 @@ void mainMenuFrame(Game& g) {
     } else if (name == ButtonName::Exit) {
       g.quitRequested = true;
     }
-  });
+  };
+  clickButtons(g, act);
+  pressButtons(g, aimedAt, act);
 }

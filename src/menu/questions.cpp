@@ -2,6 +2,7 @@
 #include "menu/questions.h"
 
 #include "game/keys.h"
+#include "menu/button_focus.h"
 #include "menu/button_list.h"
 
 namespace {
@@ -44,8 +45,10 @@ void buildLeaveQuestion(Game& g) {
                 ButtonName::LeaveNo);
 }
 
-void answerQuestion(Game& g) {
+void answerQuestion(Game& g, std::uint32_t aimedAt) {
   answerByKey(g, platform::kKeyI, ButtonName::LeaveYes, ButtonName::NewGameYes);
   answerByKey(g, platform::kKeyN, ButtonName::LeaveNo, ButtonName::NewGameNo);
-  clickButtons(g, [&](ButtonName name, Handle) { actOnAnswer(g, name); });
+  const ButtonAction act = [&](ButtonName name, Handle) { actOnAnswer(g, name); };
+  clickButtons(g, act);
+  pressButtons(g, aimedAt, act);
 }

@@ -1,7 +1,9 @@
 // The settings screen: back, and the two tiles that step the screen background and the card back.
 #include "menu/settings_screen.h"
 
+#include "game/announcements.h"
 #include "game/keys.h"
+#include "menu/button_focus.h"
 #include "menu/button_list.h"
 
 namespace {
@@ -19,10 +21,11 @@ void buildSettingsScreen(Game& g) {
 }
 
 void settingsFrame(Game& g) {
+  const std::uint32_t aimedAt = g.focus.screen;
   // Kept on purpose: after V the click is tested against the main menu's buttons, which this screen does not
   // answer.
   if (letterKeyHeld(g, platform::kKeyV)) g.screens->backToMainMenu(g);
-  clickButtons(g, [&](ButtonName name, Handle entity) {
+  const ButtonAction act = [&](ButtonName name, Handle entity) {
     if (name == ButtonName::Back) {
       g.screens->backToMainMenu(g);
     } else if (name == ButtonName::Backdrop) {
@@ -30,7 +33,9 @@ void settingsFrame(Game& g) {
     } else if (name == ButtonName::CardBack) {
       nextCardBack(g, entity);
     }
-  });
+  };
+  clickButtons(g, act);
+  pressButtons(g, aimedAt, act);
 }
 
 void nextBackdrop(Game& g, Handle clickedButton) {
@@ -39,10 +44,12 @@ void nextBackdrop(Game& g, Handle clickedButton) {
   g.engine.EntityTexture(clickedButton, g.currentBackdropTexture, 0, 0);
   g.engine.FreeEntity(g.backdropSprite);
   g.screens->createBackdrop(g);
+  sayButton(g, ButtonName::Backdrop);
 }
 
 void nextCardBack(Game& g, Handle clickedButton) {
   g.backIndex = nextOfFour(g.backIndex);
   g.currentBackTexture = g.backTextures[g.backIndex];
   g.engine.EntityTexture(clickedButton, g.currentBackTexture, 0, 0);
+  sayButton(g, ButtonName::CardBack);
 }

@@ -60,6 +60,8 @@ void applyInputEvent(InputState& state, const InputEvent& event, const geometry:
       state.keys.fill(false);
       state.buttons = 0;
       break;
+    case Kind::NavPress:  // a press, not a state: the frame flip hands it on as it comes
+      break;
   }
 }
 

@@ -77,10 +77,15 @@ void Platform::gatherInput() {
   for (const InputEvent& event : arrived_) pending_.push_back({event});
   // The window may have changed size with these messages: they are read against the fit it has now.
   refit();
+  navPresses_.clear();
   int changedThisFrame = 0;
   int deferredButtons = 0;
   for (PendingMessage& message : pending_) {
     const InputEvent& event = message.event;
+    if (event.kind == InputEvent::Kind::NavPress) {
+      if (input_.focus) navPresses_.push_back(event.nav);
+      continue;
+    }
     if (event.kind == InputEvent::Kind::ButtonDown && !message.judged) {
       message.judged = true;
       message.pressCounts = pressCounts(input_);

@@ -2,10 +2,12 @@
 #include "shell/frame_loop.h"
 
 #include "camera_rig.h"
+#include "focus_mark.h"
 #include "game/picture_size.h"
 #include "game_frame.h"
 #include "menu/main_menu.h"
 #include "menu/settings_screen.h"
+#include "screen_focus.h"
 #include "shell/animation_clock.h"
 #include "shell/screen_changes.h"
 #include "shell/texture_catalogue.h"
@@ -35,6 +37,7 @@ void startUp(Game& g) {
   g.waitStart = g.platform.clockSeconds();
   createBackdrop(g);
   buildMainMenu(g);
+  screenOpened(g, ShownScreen::MainMenu);
 }
 
 void stepFrame(Game& g) {
@@ -57,6 +60,7 @@ void stepFrame(Game& g) {
       gameFrame(g);
       break;
   }
+  placeFocusMark(g);
   const bool inGame = g.screenState == ScreenState::GameScreen;
   g.platform.showPlay(
       {inGame, inGame && g.cardCount > 0, inGame && g.buttonCount > 0, g.tries, g.elapsedSeconds});

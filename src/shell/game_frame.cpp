@@ -1,6 +1,7 @@
 // One frame of the game screen: leave question, zoom and card clicks or answers, cards, strip.
 #include "game_frame.h"
 
+#include "board/card_focus.h"
 #include "board/turning.h"
 #include "camera_rig.h"
 #include "hud/status_strip.h"
@@ -9,6 +10,7 @@
 #include "shell/screen_changes.h"
 
 void gameFrame(Game& g) {
+  const std::uint32_t aimedAt = g.focus.screen;
   // Kept on purpose: Esc is read once, unlike the letters; the rest of the frame already sees the question it
   // opens.
   if (g.platform.keyDown(platform::kKeyEscape) && g.buttonCount == 0) openLeaveQuestion(g);
@@ -18,8 +20,9 @@ void gameFrame(Game& g) {
       zoomWithWheel(g);
       pressPickAndStore(g, [&](Handle picked) { pickCard(g, picked); });
     }
+    pressCards(g, aimedAt);
   } else {
-    answerQuestion(g);
+    answerQuestion(g, aimedAt);
   }
 
   // Cards go on turning and sinking, and seconds go on counting, behind a question.

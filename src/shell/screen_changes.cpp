@@ -7,6 +7,7 @@
 #include "menu/main_menu.h"
 #include "menu/questions.h"
 #include "menu/settings_screen.h"
+#include "screen_focus.h"
 #include "shell/texture_catalogue.h"
 
 namespace {
@@ -21,6 +22,7 @@ void closeMainMenu(Game& g) {
 void showMainMenu(Game& g) {
   buildMainMenu(g);
   g.screenState = ScreenState::MainMenu;
+  screenOpened(g, ShownScreen::MainMenu);
 }
 
 void clearCounters(Game& g) {
@@ -41,12 +43,14 @@ void startGame(Game& g) {
   createStatusStrip(g);
   dealCards(g);
   g.screenState = ScreenState::GameScreen;
+  screenOpened(g, ShownScreen::Table);
 }
 
 void openSettings(Game& g) {
   closeMainMenu(g);
   buildSettingsScreen(g);
   g.screenState = ScreenState::Settings;
+  screenOpened(g, ShownScreen::Settings);
 }
 
 void backToMainMenu(Game& g) {
@@ -54,9 +58,15 @@ void backToMainMenu(Game& g) {
   showMainMenu(g);
 }
 
-void openLeaveQuestion(Game& g) { buildLeaveQuestion(g); }
+void openLeaveQuestion(Game& g) {
+  buildLeaveQuestion(g);
+  screenOpened(g, ShownScreen::LeaveQuestion);
+}
 
-void openNewGameQuestion(Game& g) { buildNewGameQuestion(g); }
+void openNewGameQuestion(Game& g) {
+  buildNewGameQuestion(g);
+  screenOpened(g, ShownScreen::NewGameQuestion);
+}
 
 void leaveToMainMenu(Game& g) {
   removeAllCards(g);
@@ -71,9 +81,14 @@ void newDeal(Game& g) {
   clearButtons(g);
   clearCounters(g);
   dealCards(g);
+  screenOpened(g, ShownScreen::Table);
 }
 
 void stayInGame(Game& g) {
   clearButtons(g);
-  if (g.cardCount == 0) buildNewGameQuestion(g);
+  if (g.cardCount == 0) {
+    openNewGameQuestion(g);
+  } else {
+    tableShownAgain(g);
+  }
 }

@@ -296,3 +296,20 @@ TEST(ClockSeconds, IsTheBackendClock) {
 }
 
 }  // namespace
+
+TEST_F(InputTest, NavigationPressesComeInOrderForOneGatheringAndOnlyWithFocus) {
+  using platform::NavKey;
+  using platform::NavPress;
+  deliver({navPress(NavKey::Down)});
+  EXPECT_TRUE(platform.navPresses().empty()) << "no focus yet";
+
+  deliver({message(Kind::FocusGained), navPress(NavKey::Right), navPress(NavKey::Right, true),
+           navPress(NavKey::Activate), message(Kind::FocusLost), navPress(NavKey::Home)});
+  EXPECT_EQ(platform.navPresses(),
+            (std::vector<NavPress>{{NavKey::Right, false}, {NavKey::Right, true}, {NavKey::Activate, false}}))
+      << "in order, the repeat marked, none after the focus went";
+  EXPECT_FALSE(platform.keyDown(28)) << "not in the key table";
+
+  deliver({message(Kind::FocusGained)});
+  EXPECT_TRUE(platform.navPresses().empty()) << "each gathering brings its own";
+}

@@ -58,3 +58,53 @@ TEST(SdlKeyTable, ALayoutSwitchAppliesToTheKeysSampledWithItsMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keys by their places: under any layout the arrows, Home, End, both Enters and Space, with the key
+// repeat's flag; letters and the rest are no navigation key.
+TEST(SdlNavKeys, KeyDownMessagesByPlaceBecomePressesWithTheirRepeat) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  {
+    using platform::NavKey;
+    auto backend = platform::makeSdlBackend("cimerpar");
+    const struct {
+      SDL_Scancode key;
+      bool repeat;
+    } sent[] = {{SDL_SCANCODE_UP, false},     {SDL_SCANCODE_DOWN, false},    {SDL_SCANCODE_LEFT, true},
+                {SDL_SCANCODE_RIGHT, false},  {SDL_SCANCODE_HOME, false},    {SDL_SCANCODE_END, false},
+                {SDL_SCANCODE_RETURN, false}, {SDL_SCANCODE_KP_ENTER, true}, {SDL_SCANCODE_SPACE, false},
+                {SDL_SCANCODE_K, false},      {SDL_SCANCODE_TAB, false},     {SDL_SCANCODE_KP_8, false}};
+    for (const auto& [key, repeat] : sent) {
+      SDL_Event down{};
+      down.type = SDL_KEYDOWN;
+      down.key.keysym.scancode = key;
+      // What the layout makes the key type does not count.
+      down.key.keysym.sym = SDLK_a;
+      down.key.repeat = repeat ? 1 : 0;
+      ASSERT_EQ(SDL_PushEvent(&down), 1);
+      SDL_Event up = down;
+      up.type = SDL_KEYUP;
+      ASSERT_EQ(SDL_PushEvent(&up), 1);
+    }
+    backend->pumpEvents();
+    std::vector<platform::InputEvent> messages;
+    backend->pollEvents(messages);
+    std::vector<platform::NavPress> presses;
+    for (const platform::InputEvent& message : messages) {
+      if (message.kind == platform::InputEvent::Kind::NavPress) presses.push_back(message.nav);
+    }
+    EXPECT_EQ(presses, (std::vector<platform::NavPress>{{NavKey::Up, false},
+                                                        {NavKey::Down, false},
+                                                        {NavKey::Left, true},
+                                                        {NavKey::Right, false},
+                                                        {NavKey::Home, false},
+                                                        {NavKey::End, false},
+                                                        {NavKey::Activate, false},
+                                                        {NavKey::Activate, true},
+                                                        {NavKey::Activate, false}}));
+  }
+  SDL_Quit();
+}
+
+}  // namespace

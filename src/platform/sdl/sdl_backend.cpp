@@ -5,6 +5,7 @@
 
 #include "platform_sdl/game_window.h"
 #include "sdl_keymap.h"
+#include "sdl_nav_keys.h"
 
 namespace platform {
 
@@ -166,6 +167,13 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
           const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
           const bool forward = (event.wheel.y > 0) != flipped;
           out.push_back({InputEvent::Kind::Wheel, 0, 0, 0, forward ? 1 : -1});
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (const auto key = navKeyAt(event.key.keysym.scancode)) {
+          InputEvent press{InputEvent::Kind::NavPress};
+          press.nav = {*key, event.key.repeat != 0};
+          out.push_back(press);
         }
         break;
       case SDL_WINDOWEVENT:

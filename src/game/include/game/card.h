@@ -22,6 +22,11 @@ enum class FaceState : std::uint8_t {
 // 255 in a byte-wide card position or pair id means none.
 inline constexpr std::uint8_t kNone = 255;
 
+// A card's cube is scaled by these: half its extent on each axis.
+inline constexpr float kCardScaleX = 1.0f;
+inline constexpr float kCardScaleY = 0.1f;
+inline constexpr float kCardScaleZ = 1.0f;
+
 struct Card {
   engine::Handle entity = 0;
   std::uint8_t pairId = 0;

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "game/animation_steps.h"
 #include "game/card.h"
+#include "game/focus_state.h"
 #include "game/menu_button.h"
 #include "game/screen_requests.h"
 #include "platform/platform.h"
@@ -82,4 +83,7 @@ struct Game {
   platform::ImageHandle stripImage = 0;
   Handle stripSprite = 0;
   Handle stripTexture = 0;
+
+  // The keyboard's focus and its mark.
+  FocusState focus;
 };

@@ -28,4 +28,8 @@ enum class ButtonName : std::uint8_t {
 struct MenuButton {
   engine::Handle entity = 0;
   ButtonName name = ButtonName::Start;
+  // The cube's scale, half its extent on each axis: where the focus mark goes round it.
+  float scaleX = 0.0f;
+  float scaleY = 0.0f;
+  float scaleZ = 0.0f;
 };

@@ -25,12 +25,22 @@ struct InputState {
 
 // One window message, already translated from the OS.
 struct InputEvent {
-  enum class Kind { PointerMove, PointerLeave, ButtonDown, ButtonUp, Wheel, FocusGained, FocusLost };
+  enum class Kind {
+    PointerMove,
+    PointerLeave,
+    ButtonDown,
+    ButtonUp,
+    Wheel,
+    FocusGained,
+    FocusLost,
+    NavPress
+  };
   Kind kind = Kind::PointerMove;
   int x = 0;  // PointerMove: drawable pixels
   int y = 0;
   int button = 0;  // ButtonDown/Up: bit index
   int wheel = 0;   // Wheel: +1 forward (away from the user), -1 back
+  NavPress nav{};  // NavPress: which key, and whether the system's key repeat made it
 };
 
 // Applies one message to the kept state, by the window's rules; pointer positions go through the fit into

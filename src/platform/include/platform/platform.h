@@ -58,6 +58,8 @@ class Platform {
   void presentFrame();
   // Gathers the messages, samples the keys if the window has focus, then applies the messages.
   void gatherInput();
+  // The navigation presses the last gathering brought, in order; only those made while the window had focus.
+  const std::vector<NavPress>& navPresses() const { return navPresses_; }
   // Ends the run: throws ProgramEnd with the status, so no game code runs after it.
   [[noreturn]] void endProgram(int status);
 
@@ -108,6 +110,7 @@ class Platform {
   std::vector<InputEvent> arrived_;
   std::vector<PendingMessage> pending_;
   std::vector<PendingMessage> heldBack_;  // button messages that wait one frame
+  std::vector<NavPress> navPresses_;
   Random random_;
   Images images_;
   PlaySummary shownPlay_;

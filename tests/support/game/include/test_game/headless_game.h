@@ -102,6 +102,8 @@ class HeadlessGame : public test_input::DrivenWindow {
     frame();
     releaseKey(scancode);
   }
+  // A navigation key's press, delivered by the next flip; repeat as the system's key repeat makes them.
+  void pressNav(platform::NavKey key, bool repeat = false) { queue({test_input::navPress(key, repeat)}); }
   // One message per notch; positive notches roll away from the user.
   void rollWheel(int notches) {
     for (int i = 0; i < std::abs(notches); ++i) queue({test_input::wheel(notches > 0 ? 1 : -1)});

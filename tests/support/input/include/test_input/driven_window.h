@@ -15,6 +15,11 @@ inline InputEvent move(int x, int y) { return {Kind::PointerMove, x, y}; }
 inline InputEvent button(Kind kind, int bit) { return {kind, 0, 0, bit}; }
 inline InputEvent wheel(int step) { return {Kind::Wheel, 0, 0, 0, step}; }
 inline InputEvent message(Kind kind) { return {kind}; }
+inline InputEvent navPress(platform::NavKey key, bool repeat = false) {
+  InputEvent press{Kind::NavPress};
+  press.nav = {key, repeat};
+  return press;
+}
 
 class DrivenWindow {
  public:
