@@ -14,7 +14,7 @@
 
 #include "harness/child_process.h"
 #include "harness/desktop.h"
-#include "harness/game_session.h"
+#include "harness/launched_game.h"
 #include "looks/card_look.h"
 #include "looks/game_flow.h"
 #include "looks/menu_look.h"
@@ -35,7 +35,7 @@ constexpr unsigned kDownPlace = 116;
 constexpr unsigned kHomePlace = 110;
 
 // A navigation key is read as a press, so a short tap always counts, whatever the frame rate.
-void tap(GameSession& game, unsigned place) {
+void tap(LaunchedGame& game, unsigned place) {
   game.pressKey(Key::code(place));
   std::this_thread::sleep_for(std::chrono::milliseconds(40));
   game.releaseKey(Key::code(place));
@@ -46,7 +46,7 @@ TEST(KeyboardPlay, ArrowsAndEnterDealAndTurnACardUnderARussianLayout) {
   auto desktop = std::make_unique<XvfbDesktop>(1024, 768);
   const ToolRun set = runTool({"/usr/bin/setxkbmap", "-display", desktop->display(), "ru"});
   ASSERT_EQ(set.status, 0) << "setxkbmap failed: " << set.output;
-  GameSession game(std::move(desktop));
+  LaunchedGame game(std::move(desktop));
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   tap(game, kReturnPlace);
@@ -93,7 +93,7 @@ MarkSeen markAcross(const Image& shot, double edge, int outward, int y, double p
 }
 
 // The steps of the menus by the keys alone: to the settings, both tiles stepped once, back and into a game.
-void nextLookByKeys(GameSession& game) {
+void nextLookByKeys(LaunchedGame& game) {
   tap(game, kDownPlace);
   tap(game, kReturnPlace);  // the settings, on "Vissza"
   tap(game, kDownPlace);
@@ -105,7 +105,7 @@ void nextLookByKeys(GameSession& game) {
 }
 
 TEST(FocusMark, SeenRoundTheFocusedButtonAndCardOnEveryBackdropAndCardBack) {
-  GameSession game(1024, 768);
+  LaunchedGame game(1024, 768);
   Image menu;
   ASSERT_TRUE(openMainMenu(game, menu));
   // The settings button: its right edge, one unit from its middle.
