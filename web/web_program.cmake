@@ -14,7 +14,7 @@ endforeach()
 # The page is our own, so emcc makes no .html: Debian's minify_html crashes on any .html output at -O1 and
 # above (-sMINIFY_HTML=0 would be the way round it).
 
-set(CIMERPAR_SITE_FILES index.html page.css page.js service-worker.js fullscreen.svg)
+set(CIMERPAR_SITE_FILES index.html page.css page.js service-worker.js fullscreen.svg leave.svg)
 set(site_inputs)
 foreach(file IN LISTS CIMERPAR_SITE_FILES)
   list(APPEND site_inputs ${PROJECT_SOURCE_DIR}/web/${file})

@@ -453,6 +453,18 @@ def tap_element(page, element_id):
     page.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
 
 
+def wait_still(page):
+    """Until the picture, but for the strip's seconds, stands still between two looks."""
+    last = [None]
+
+    def still():
+        picture = page.picture()
+        same = last[0] is not None and difference(picture, last[0], STRIP_BOX)[0] == 0
+        last[0] = picture
+        return same
+    wait_for('the picture to stand still', still, 30, 0.2)
+
+
 def show_fullscreen_control(page):
     """first_frame hides the full-screen button for the pictures' sake; the keyboard's tests need it."""
     page.script('document.getElementById("fullscreen").style.visibility = ""')
@@ -478,6 +490,10 @@ def keyboard_focus_test(run):
 
     ActionChains(page.driver).send_keys(Keys.TAB).perform()
     check(active_id(page) == 'fullscreen', f'Tab went to "{active_id(page)}", not the full-screen button')
+    # K ends the program from the main menu, but only from the canvas.
+    page.hold('k')
+    page.frames(10)
+    check(page.script('return document.getElementById("ended").hidden'), 'K on the full-screen button ended the game')
     ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
     check(active_id(page) == 'canvas', f'Shift+Tab went to "{active_id(page)}", not the canvas')
     # The start button has the game's focus: Enter on the canvas would start a game, on the button it must not.
@@ -542,6 +558,7 @@ def touch_test(size):
         # The try ends when the second card has turned: its number goes to 1.
         page.tap(CARD_COLUMNS[0], CARD_ROWS[0])
         wait_for('the card to turn', lambda: card_backs_showing(page.picture()) == 19, 60, 0.3)
+        wait_still(page)  # a tap while a card moves does nothing
         page.tap(CARD_COLUMNS[1], CARD_ROWS[0])
         wait_for('one try in the band', lambda: band().startswith('Próbák: 1 '), 30, 0.1)
         # The seconds go on with the game's clock from the deal.
