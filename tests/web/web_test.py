@@ -583,8 +583,9 @@ def touch_test(size):
 
 
 def leaving_page_test(run):
-    """The browser asks before leaving the page while a game is on the table, not in the menus, the leave
-    question's answer or after the end. A 4:3 page shows no numbers beside the picture: it has no band."""
+    """The browser asks before leaving the page while a game is on the table (behind the leave question too),
+    not in the menus or after the end. A 4:3 page shows no numbers beside the picture: it has no band. The leave
+    control works from the keyboard."""
     page = run.page(size=(800, 600))
     page.first_frame()
     asks = lambda: page.script(  # noqa: E731
@@ -594,8 +595,13 @@ def leaving_page_test(run):
     deal_and_turn(page, page.click)
     check(asks(), 'a game on the table is lost without a question')
     check(not shown(page, 'band'), 'a 4:3 page shows numbers beside the picture')
-    page.hold(Keys.ESCAPE)
-    page.frames(5)
+    # The leave control from the keyboard: Tab reaches it, Enter opens the leave question and gives the keys
+    # back to the game, which answers I.
+    ActionChains(page.driver).send_keys(Keys.TAB).perform()
+    check(active_id(page) == 'leave', f'Tab from the canvas went to "{active_id(page)}", not the leave control')
+    page.hold(Keys.ENTER)
+    wait_for('the leave question', lambda: not shown(page, 'leave'), 30, 0.1)
+    check(active_id(page) == 'canvas', f'the keyboard is on "{active_id(page)}" over the leave question')
     check(asks(), 'the leave question does not keep the game')
     page.hold('i')
     wait_for('the main menu', lambda: not asks(), 30, 0.2)
