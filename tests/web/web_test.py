@@ -407,6 +407,21 @@ def wheel_test(run):
     check(ok, 'a trackpad burst of 300 pixels does not zoom as three notches do: ' + said)
 
 
+def file_not_loaded_test(run):
+    """A file of the game that does not arrive: the player is told to load the page again, with the line
+    beneath."""
+    page = run.page(query='nothing-here')  # a page of the site's server with no service worker yet
+    page.driver.execute_cdp_cmd('Network.enable', {})
+    page.driver.execute_cdp_cmd('Network.setBlockedURLs', {'urls': ['*/cimerpar.data']})
+    page.driver.get(run.url)
+    wait_for('the page to say the game ended', lambda: not page.script(
+        'return document.getElementById("ended").hidden'), 60)
+    text = page.ended_text()
+    check('nem töltődött be' in text and 'Töltsd be újra' in text, 'the page says: ' + text)
+    line = page.script('return document.getElementById("ended-line").textContent')
+    check('cimerpar.data' in line, 'the technical line does not name the file: ' + line)
+
+
 # --- The page's controls, the keyboard and a screen reader ----------------------------------------------------
 
 # The leave question's "Igen" tile in the 1024x768 picture.
@@ -618,6 +633,7 @@ TESTS = {
     'PageSizes.Wide1280x720': page_size_test((1280, 720), 1),
     'PageSizes.Phone390x844': page_size_test((390, 844), 3),
     'Page.NoWebGl': no_webgl_test,
+    'Page.FileNotLoaded': file_not_loaded_test,
     'Page.InstallableAndOfflineAfterOneVisit': installable_offline_test,
     'Page.WheelNotchesAndTrackpad': wheel_test,
     'Page.KeyboardFocusAndTab': keyboard_focus_test,
