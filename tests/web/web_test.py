@@ -611,13 +611,15 @@ def leaving_page_test(run):
     check(asks(), 'a game on the table is lost without a question')
     check(not shown(page, 'band'), 'a 4:3 page shows numbers beside the picture')
     # The leave control from the keyboard: Tab reaches it, Enter opens the leave question and gives the keys
-    # back to the game, which answers I.
-    ActionChains(page.driver).send_keys(Keys.TAB).perform()
+    # back to the game, which answers I. An I held on the canvas and let go on the control is let go in the
+    # game too: it does not answer the question as it opens.
+    ActionChains(page.driver).key_down('i').pause(0.3).send_keys(Keys.TAB).pause(0.3).key_up('i').perform()
     check(active_id(page) == 'leave', f'Tab from the canvas went to "{active_id(page)}", not the leave control')
     page.hold(Keys.ENTER)
     wait_for('the leave question', lambda: not shown(page, 'leave'), 30, 0.1)
     check(active_id(page) == 'canvas', f'the keyboard is on "{active_id(page)}" over the leave question')
-    check(asks(), 'the leave question does not keep the game')
+    page.frames(10)
+    check(asks(), 'the leave question does not keep the game, or an I let go off the canvas answered it')
     page.hold('i')
     wait_for('the main menu', lambda: not asks(), 30, 0.2)
     quit_with_k(page)
