@@ -537,9 +537,11 @@ def keyboard_play_test(run):
     page.hold(Keys.ENTER)
     wait_for('twenty face-down cards', lambda: card_backs_showing(page.picture()) == 20, 60, 0.5)
     wait_said(page, 'the live region to say "Játék"', lambda lines: 'Játék' in lines)
+    wait_still(page)  # a press while a card moves does nothing
     page.hold(Keys.ENTER)
     wait_for('the top-left card to turn', lambda: card_backs_showing(page.picture()) == 19, 30, 0.3)
     first = wait_said(page, 'an arms\' name', lambda lines: [line for line in lines if is_name(line)])
+    wait_still(page)
     page.hold(Keys.ARROW_RIGHT)
     wait_said(page, 'the focus on the second card', lambda lines: '1. sor, 2. lap' in lines)
     page.hold(Keys.ENTER)
