@@ -5,19 +5,16 @@ target_link_options(cimerpar PRIVATE
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
   # The decoded pictures alone are about 33 MiB.
   -sINITIAL_MEMORY=67108864 -sALLOW_MEMORY_GROWTH=1
-  -sENVIRONMENT=web
-  # How the game ended, for the page.
-  "--js-library=${PROJECT_SOURCE_DIR}/web/page_library.js")
+  -sENVIRONMENT=web)
 # The picture folders at /assets, which the picture-root search finds beside the program (SDL's base path is
 # / in a browser).
 foreach(folder IN LISTS CIMERPAR_PICTURE_FOLDERS)
   target_link_options(cimerpar PRIVATE "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets/${folder}@/assets/${folder}")
 endforeach()
-set_property(TARGET cimerpar APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/page_library.js)
 # The page is our own, so emcc makes no .html: Debian's minify_html crashes on any .html output at -O1 and
 # above (-sMINIFY_HTML=0 would be the way round it).
 
-set(CIMERPAR_SITE_FILES index.html page.css page.js service-worker.js fullscreen.svg)
+set(CIMERPAR_SITE_FILES index.html page.css page.js service-worker.js fullscreen.svg leave.svg)
 set(site_inputs)
 foreach(file IN LISTS CIMERPAR_SITE_FILES)
   list(APPEND site_inputs ${PROJECT_SOURCE_DIR}/web/${file})

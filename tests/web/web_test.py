@@ -10,6 +10,7 @@ import argparse
 import hashlib
 import io
 import os
+import re
 import select
 import shutil
 import subprocess
@@ -342,12 +343,25 @@ def page_size_test(size, ratio):
 
 
 def no_webgl_test(run):
+    """The player reads in Hungarian that the browser draws no WebGL and what to do; the technical line stays
+    beneath, smaller, and in the console; a screen reader hears the words, and the restart button has the
+    keyboard."""
     page = run.page(flags=['--disable-3d-apis'])
     wait_for('the page to say the game ended', lambda: not page.script(
         'return document.getElementById("ended").hidden'), 60)
     text = page.ended_text()
-    check(text.startswith('A játék hibával leállt: cimerpar: '), 'the page says: ' + text)
-    check(any('cimerpar: ' in line for line in page.logs()), 'the console has no failure line')
+    for words in ('WebGL', 'másik böngésző', 'hardveres gyorsítás'):
+        check(words in text, f'the page does not say "{words}": {text}')
+    check('cimerpar' not in text and 'OpenGL' not in text, 'the player\'s words hold the technical line: ' + text)
+    line, smaller = page.script(
+        'const line = document.getElementById("ended-line"), words = document.getElementById("ended-text");'
+        'return [line.hidden ? "" : line.textContent,'
+        ' parseFloat(getComputedStyle(line).fontSize) < parseFloat(getComputedStyle(words).fontSize)]')
+    check(line.startswith('cimerpar: ') and 'OpenGL context' in line, 'the technical line beneath: ' + line)
+    check(smaller, 'the technical line is not smaller than the player\'s words')
+    check(any(line in entry for entry in page.logs()), 'the console has no failure line')
+    check(said_lines(page)[-1:] == [text], f'the live region says {said_lines(page)}')
+    check(page.script('return document.activeElement.id') == 'restart', 'the restart button has no focus')
 
 
 def installable_offline_test(run):
@@ -393,6 +407,229 @@ def wheel_test(run):
     check(ok, 'a trackpad burst of 300 pixels does not zoom as three notches do: ' + said)
 
 
+def file_not_loaded_test(run):
+    """A file of the game that does not arrive: the player is told to load the page again, with the line
+    beneath."""
+    page = run.page(query='nothing-here')  # a page of the site's server with no service worker yet
+    page.driver.execute_cdp_cmd('Network.enable', {})
+    page.driver.execute_cdp_cmd('Network.setBlockedURLs', {'urls': ['*/cimerpar.data']})
+    page.driver.get(run.url)
+    wait_for('the page to say the game ended', lambda: not page.script(
+        'return document.getElementById("ended").hidden'), 60)
+    text = page.ended_text()
+    check('nem töltődött be' in text and 'Töltsd be újra' in text, 'the page says: ' + text)
+    line = page.script('return document.getElementById("ended-line").textContent')
+    check('cimerpar.data' in line, 'the technical line does not name the file: ' + line)
+
+
+# --- The page's controls, the keyboard and a screen reader ----------------------------------------------------
+
+# The leave question's "Igen" tile in the 1024x768 picture.
+YES_TILE = (428, 394)
+
+
+def said_lines(page):
+    """The live region's lines, the last the newest."""
+    return page.script('return [...document.getElementById("said").children].map((line) => line.textContent)')
+
+
+def record_said(page):
+    """From now on every line the live region gets is kept in window.saidSoFar, however many follow."""
+    page.script('window.saidSoFar = [];'
+                'new MutationObserver((changes) => changes.forEach((change) => change.addedNodes.forEach('
+                '(node) => window.saidSoFar.push(node.textContent))))'
+                '.observe(document.getElementById("said"), {childList: true});')
+
+
+def wait_said(page, what, test, seconds=30):
+    return wait_for(what, lambda: test(page.script('return window.saidSoFar')), seconds, 0.1)
+
+
+def active_id(page):
+    return page.script('return document.activeElement ? document.activeElement.id : ""')
+
+
+def shown(page, element_id):
+    return page.script(f'return !document.getElementById("{element_id}").hidden')
+
+
+def element_box(page, element_id):
+    """The element's box on the page, CSS pixels: left, top, width, height."""
+    return page.script(f'const r = document.getElementById("{element_id}").getBoundingClientRect();'
+                       'return [r.left, r.top, r.width, r.height]')
+
+
+def tap_element(page, element_id):
+    """A touch tap in the middle of a page element."""
+    left, top, width, height = element_box(page, element_id)
+    point = {'x': left + width / 2, 'y': top + height / 2}
+    page.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [point]})
+    time.sleep(0.15)
+    page.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+
+
+def wait_still(page):
+    """Until the picture, but for the strip's seconds, stands still between two looks."""
+    last = [None]
+
+    def still():
+        picture = page.picture()
+        same = last[0] is not None and difference(picture, last[0], STRIP_BOX)[0] == 0
+        last[0] = picture
+        return same
+    wait_for('the picture to stand still', still, 30, 0.2)
+
+
+def show_fullscreen_control(page):
+    """first_frame hides the full-screen button for the pictures' sake; the keyboard's tests need it."""
+    page.script('document.getElementById("fullscreen").style.visibility = ""')
+
+
+def keyboard_focus_test(run):
+    """From the page's load the canvas has the keyboard; Tab leaves it for the full-screen button and Shift+Tab
+    comes back; Enter on the button does nothing in the game; a click on the picture brings the keyboard back;
+    a screen reader finds the canvas as an application with its keyboard sentence, and the live region."""
+    page = run.page()
+    page.first_frame()
+    show_fullscreen_control(page)
+    check(active_id(page) == 'canvas', f'the keyboard is on "{active_id(page)}" at the start, not the canvas')
+    nodes = page.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+    canvas = [node for node in nodes if node.get('role', {}).get('value') == 'application']
+    check(len(canvas) == 1, f'{len(canvas)} nodes are applications')
+    label = canvas[0].get('name', {}).get('value', '')
+    for words in ('nyil', 'Enter', 'szóköz', 'Esc', 'Tab'):
+        check(words in label, f'the canvas\'s label does not name "{words}": {label}')
+    live = [node for node in nodes if any(
+        prop['name'] == 'live' and prop['value'].get('value') == 'polite' for prop in node.get('properties', []))]
+    check(live, 'the accessibility tree has no polite live region')
+
+    ActionChains(page.driver).send_keys(Keys.TAB).perform()
+    check(active_id(page) == 'fullscreen', f'Tab went to "{active_id(page)}", not the full-screen button')
+    # K ends the program from the main menu, but only from the canvas.
+    page.hold('k')
+    page.frames(10)
+    check(page.script('return document.getElementById("ended").hidden'), 'K on the full-screen button ended the game')
+    ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+    check(active_id(page) == 'canvas', f'Shift+Tab went to "{active_id(page)}", not the canvas')
+    # The start button has the game's focus: Enter on the canvas would start a game, on the button it must not.
+    ActionChains(page.driver).send_keys(Keys.TAB).perform()
+    page.hold(Keys.ENTER)
+    page.frames(20)
+    check(not shown(page, 'leave'), 'Enter on the full-screen button started a game')
+    page.script('if (document.fullscreenElement) document.exitFullscreen()')
+    page.script('document.getElementById("fullscreen").focus()')
+    page.click(1010, 20)  # the backdrop, beside the title
+    check(active_id(page) == 'canvas', f'a click on the picture left the keyboard on "{active_id(page)}"')
+
+
+def keyboard_play_test(run):
+    """Keyboard alone from the page's load: Enter starts a game, Enter turns the top-left card and, after an
+    arrow, the one beside it; the live region names the screen, the focused card and the turned card's arms."""
+    names_file = os.path.join(HERE, '..', '..', 'assets', 'cimerek', 'nevek.txt')
+    names = set()
+    if os.path.exists(names_file):
+        names = {line.strip() for line in open(names_file, encoding='utf-8-sig') if line.strip()}
+    is_name = (lambda text: text in names) if names else (lambda text: text.endswith('. címer'))
+    page = run.page()
+    page.first_frame()
+    record_said(page)
+    check(active_id(page) == 'canvas', 'the canvas has no keyboard focus at the start')
+    page.hold(Keys.ENTER)
+    wait_for('twenty face-down cards', lambda: card_backs_showing(page.picture()) == 20, 60, 0.5)
+    wait_said(page, 'the live region to say "Játék"', lambda lines: 'Játék' in lines)
+    wait_still(page)  # a press while a card moves does nothing
+    page.hold(Keys.ENTER)
+    wait_for('the top-left card to turn', lambda: card_backs_showing(page.picture()) == 19, 30, 0.3)
+    first = wait_said(page, 'an arms\' name', lambda lines: [line for line in lines if is_name(line)])
+    wait_still(page)
+    page.hold(Keys.ARROW_RIGHT)
+    wait_said(page, 'the focus on the second card', lambda lines: '1. sor, 2. lap' in lines)
+    page.hold(Keys.ENTER)
+    wait_said(page, 'a pair or a mismatch', lambda lines: 'Pár!' in lines or 'Nem pár.' in lines)
+    turned = [line for line in page.script('return window.saidSoFar') if is_name(line)]
+    check(len(turned) >= 2 and turned[0] == first[0], f'the turned cards were said as {turned}')
+
+
+def touch_test(size):
+    """A phone at ratio 3 with touch: the numbers in the band beside the small picture, the same as the game's
+    and changed when a try ends, never over the picture; the leave control opens the leave question, and
+    "Igen" in the picture goes back to the main menu."""
+    def test(run):
+        page = run.page(size=size, ratio=3, mobile=True)
+        page.first_frame()
+        check(not shown(page, 'leave') and not shown(page, 'band'), 'the main menu has the game\'s controls')
+        page.tap(*START_BUTTON)
+        wait_for('twenty face-down cards', lambda: card_backs_showing(page.picture()) == 20, 60, 0.5)
+        dealt = time.monotonic()
+        band = lambda: page.script('return document.getElementById("band").textContent')  # noqa: E731
+        check(shown(page, 'band'), 'no numbers in the band beside a picture this small')
+        left, top, scale = page.picture_box()
+        bx, by, bw, bh = element_box(page, 'band')
+        picture = (left, top, left + PICTURE[0] * scale, top + PICTURE[1] * scale)
+        check(bx >= picture[2] or by + bh <= picture[1], f'the band\'s numbers at {bx, by, bw, bh} lie over the '
+              f'picture at {picture}')
+        check(0 <= bx and 0 <= by and bx + bw <= size[0] + 0.5, f'the numbers at {bx, by, bw, bh} leave the page')
+        check(page.script('return parseFloat(getComputedStyle(document.getElementById("band")).fontSize)') >= 16,
+              'the band\'s numbers are under 16 CSS pixels')
+        check(band().startswith('Próbák: 0'), 'a fresh game\'s band says ' + band())
+        # The try ends when the second card has turned: its number goes to 1.
+        page.tap(CARD_COLUMNS[0], CARD_ROWS[0])
+        wait_for('the card to turn', lambda: card_backs_showing(page.picture()) == 19, 60, 0.3)
+        wait_still(page)  # a tap while a card moves does nothing
+        page.tap(CARD_COLUMNS[1], CARD_ROWS[0])
+        wait_for('one try in the band', lambda: band().startswith('Próbák: 1 '), 30, 0.1)
+        # The seconds go on with the game's clock from the deal.
+        time.sleep(2)
+        seconds = int(re.search(r'Idő: (\d+) mp', band()).group(1))
+        since = time.monotonic() - dealt
+        check(abs(seconds - since) <= 2, f'the band says {seconds} s {since:.1f} s after the deal')
+
+        check(shown(page, 'leave'), 'no leave control on the game screen')
+        width, height = element_box(page, 'leave')[2:]
+        check(width >= 44 and height >= 44, f'the leave control is {width}x{height} CSS pixels')
+        check(page.script('const b = document.getElementById("leave");'
+                          'return b.getAttribute("aria-label") === "Kilépés a játékból" && b.tabIndex === 0'),
+              'the leave control has no label or is not reached by Tab')
+        tap_element(page, 'leave')
+        wait_for('the leave question', lambda: not shown(page, 'leave') and shown(page, 'band'), 30, 0.1)
+        page.frames(10)
+        page.tap(*YES_TILE)
+        wait_for('the main menu', lambda: not shown(page, 'band') and not shown(page, 'leave'), 30, 0.1)
+        wait_for('no card on the main menu', lambda: card_backs_showing(page.picture()) == 0, 30, 0.5)
+    return test
+
+
+def leaving_page_test(run):
+    """The browser asks before leaving the page while a game is on the table (behind the leave question too),
+    not in the menus or after the end. A 4:3 page shows no numbers beside the picture: it has no band. The leave
+    control works from the keyboard."""
+    page = run.page(size=(800, 600))
+    page.first_frame()
+    asks = lambda: page.script(  # noqa: E731
+        'const event = new Event("beforeunload", {cancelable: true}); window.dispatchEvent(event);'
+        'return event.defaultPrevented')
+    check(not asks(), 'the main menu asks before the page is left')
+    deal_and_turn(page, page.click)
+    check(asks(), 'a game on the table is lost without a question')
+    check(not shown(page, 'band'), 'a 4:3 page shows numbers beside the picture')
+    # The leave control from the keyboard: Tab reaches it, Enter opens the leave question and gives the keys
+    # back to the game, which answers I. An I held on the canvas and let go on the control is let go in the
+    # game too: it does not answer the question as it opens.
+    ActionChains(page.driver).key_down('i').pause(0.3).send_keys(Keys.TAB).pause(0.3).key_up('i').perform()
+    check(active_id(page) == 'leave', f'Tab from the canvas went to "{active_id(page)}", not the leave control')
+    page.hold(Keys.ENTER)
+    wait_for('the leave question', lambda: not shown(page, 'leave'), 30, 0.1)
+    check(active_id(page) == 'canvas', f'the keyboard is on "{active_id(page)}" over the leave question')
+    page.frames(10)
+    check(asks(), 'the leave question does not keep the game, or an I let go off the canvas answered it')
+    page.hold('i')
+    wait_for('the main menu', lambda: not asks(), 30, 0.2)
+    quit_with_k(page)
+    check(not asks(), 'the ended page asks before it is left')
+    check(page.ended_text() == 'A játék véget ért.', 'the end says: ' + page.ended_text())
+    check(said_lines(page)[-1:] == ['A játék véget ért.'], f'the live region says {said_lines(page)}')
+
+
 TESTS = {
     'Paths.WebGl2': graphics_path_test([], '', 'es3'),
     'Paths.WebGl1': graphics_path_test(['--disable-webgl2'], '', 'es2'),
@@ -400,8 +637,14 @@ TESTS = {
     'PageSizes.Wide1280x720': page_size_test((1280, 720), 1),
     'PageSizes.Phone390x844': page_size_test((390, 844), 3),
     'Page.NoWebGl': no_webgl_test,
+    'Page.FileNotLoaded': file_not_loaded_test,
     'Page.InstallableAndOfflineAfterOneVisit': installable_offline_test,
     'Page.WheelNotchesAndTrackpad': wheel_test,
+    'Page.KeyboardFocusAndTab': keyboard_focus_test,
+    'Page.KeyboardAlonePlays': keyboard_play_test,
+    'Page.TouchPortrait390x844': touch_test((390, 844)),
+    'Page.TouchLandscape844x390': touch_test((844, 390)),
+    'Page.AsksBeforeLeavingAGame': leaving_page_test,
 }
 
 

@@ -26,6 +26,10 @@ bool startVideo(bool forceEgl) {
   // The click that brings the window forward counts: SDL would drop it on Windows, and on X11 within
   // 10 ms of the focus change.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+#ifdef __EMSCRIPTEN__
+  // Keys are read from the canvas alone, so that a key on one of the page's controls stays the page's.
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+#endif
 #ifdef _WIN32
   // One SDL coordinate is one pixel, and the drawable has the screen's own pixels.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");

@@ -1,4 +1,5 @@
-// The SDL2 backend: window and OpenGL context, translated messages, keyboard table and clock.
+// The SDL2 backend: window and OpenGL context, translated messages, keyboard table and clock; in a browser,
+// the page around the canvas too.
 #include "platform_sdl/sdl_backend.h"
 
 #include <SDL.h>
@@ -6,6 +7,7 @@
 #include "platform_sdl/game_window.h"
 #include "sdl_keymap.h"
 #include "sdl_nav_keys.h"
+#include "web_page.h"
 
 namespace platform {
 
@@ -41,6 +43,11 @@ class SdlBackend final : public Backend {
 #endif
   void pumpEvents() override {
     SDL_PumpEvents();
+#ifdef __EMSCRIPTEN__
+    // Keys count only while the canvas has the focus; the releases of keys held as it lost it went to the
+    // page, so SDL's state lets them go itself.
+    if (cimerpar_page_keys_focused() == 0) SDL_ResetKeyboard();
+#endif
     // A layout switch among these messages applies to the keys sampled with them, not a frame later.
     if (SDL_HasEvent(SDL_KEYMAPCHANGED)) keyMapStale_ = true;
   }
@@ -48,6 +55,15 @@ class SdlBackend final : public Backend {
   void sampleKeys(std::array<bool, kKeyCount>& keys) override;
   double clockSeconds() override;
   void closeWindow() override;
+#ifdef __EMSCRIPTEN__
+  void announce(std::string_view text) override {
+    cimerpar_page_announce(text.data(), static_cast<int>(text.size()));
+  }
+  void showPlay(const PlaySummary& summary) override {
+    cimerpar_page_show_play(summary.inGame, summary.cardsOnTable, summary.questionShown, summary.tries,
+                            summary.seconds);
+  }
+#endif
 
  private:
   void translateWindowEvent(const SDL_WindowEvent& event, std::vector<InputEvent>& out) const;
@@ -196,6 +212,10 @@ void SdlBackend::sampleKeys(std::array<bool, kKeyCount>& keys) {
     const int scancode = keyMap_[code];
     keys[code] = scancode != SDL_SCANCODE_UNKNOWN && scancode < count && state[scancode] != 0;
   }
+#ifdef __EMSCRIPTEN__
+  // The page's leave control is Esc for touch screens, which have none.
+  if (cimerpar_page_take_escape() != 0) keys[kKeyEscape] = true;
+#endif
 }
 
 double SdlBackend::clockSeconds() {
