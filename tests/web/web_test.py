@@ -558,6 +558,8 @@ def touch_test(size):
         page = run.page(size=size, ratio=3, mobile=True)
         page.first_frame()
         check(not shown(page, 'leave') and not shown(page, 'band'), 'the main menu has the game\'s controls')
+        # The deal comes between the tap and the shot that sees it, which a busy machine may take long over.
+        tapped = time.monotonic()
         page.tap(*START_BUTTON)
         wait_for('twenty face-down cards', lambda: card_backs_showing(page.picture()) == 20, 60, 0.5)
         dealt = time.monotonic()
@@ -580,9 +582,13 @@ def touch_test(size):
         wait_for('one try in the band', lambda: band().startswith('Próbák: 1 '), 30, 0.1)
         # The seconds go on with the game's clock from the deal.
         time.sleep(2)
+        # The first game's first second counts at once.
+        before = time.monotonic()
         seconds = int(re.search(r'Idő: (\d+) mp', band()).group(1))
-        since = time.monotonic() - dealt
-        check(abs(seconds - since) <= 2, f'the band says {seconds} s {since:.1f} s after the deal')
+        after = time.monotonic()
+        check(before - dealt - 2 <= seconds <= after - tapped + 1,
+              f'the band says {seconds} s {before - dealt:.1f} s after the deal was seen, '
+              f'{after - tapped:.1f} s after the tap')
 
         check(shown(page, 'leave'), 'no leave control on the game screen')
         width, height = element_box(page, 'leave')[2:]
