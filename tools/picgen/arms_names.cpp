@@ -146,13 +146,11 @@ const char* divisionWord(D d) {
   throw std::logic_error("no division to name");
 }
 
-// The number before the charges' name; one charge goes without.
+// The number before the charges' name: one charge goes without, two either side of a band are "egy-egy".
 std::string counted(std::size_t count) {
   switch (count) {
     case 1:
       return "";
-    case 2:
-      return "két ";
     case 3:
       return "három ";
     case 12:
@@ -202,7 +200,7 @@ std::string armsName(const Blazon& b) {
     case P::Counterchanged:
       break;
   }
-  // The charges stand on the field; the chief or bordure comes after them.
+  // Otherwise the charges stand on the field, and the ordinary comes after them: "…, arany szegéllyel".
   return field + charges + ", " + ordinary + ordinaryWord(b.ordinary).with;
 }
 
