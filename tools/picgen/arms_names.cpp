@@ -175,33 +175,25 @@ std::string dividedName(const Blazon& b) {
 std::string armsName(const Blazon& b) {
   if (b.division != D::None) return dividedName(b);
   const std::string field = std::string(tinctureWord(b.field).alone) + " mezőben ";
-  const std::string charges =
-      b.charge == C::None
-          ? ""
-          : counted(chargeCount(b)) + tinctureWord(b.chargeTincture).alone + " " + chargeWord(b.charge);
+  const auto ordinary = [&b](bool with) {
+    const Word word = ordinaryWord(b.ordinary);
+    return std::string(tinctureWord(b.ordinaryTincture).alone) + " " + (with ? word.with : word.alone);
+  };
+  if (b.charge == C::None) return field + ordinary(false);
+  const std::string charge = std::string(tinctureWord(b.chargeTincture).alone) + " " + chargeWord(b.charge);
+  if (b.placement == P::Beside) return field + ordinary(false) + ", két oldalán egy-egy " + charge;
+  const std::string charges = counted(chargeCount(b)) + charge;
   if (b.ordinary == Ord::None) return field + charges;
-  const std::string ordinary = std::string(tinctureWord(b.ordinaryTincture).alone) + " ";
-  if (b.charge == C::None) return field + ordinary + ordinaryWord(b.ordinary).alone;
-  switch (b.placement) {
-    case P::OnOrdinary: {
-      const char* where = b.ordinary == Ord::Cross || b.ordinary == Ord::Saltire ? "közepén"
-                          : b.ordinary == Ord::Chief                             ? "benne"
-                                                                                 : "rajta";
-      return field + ordinary + ordinaryWord(b.ordinary).alone + ", " + where + " " + charges;
-    }
-    case P::Beside:
-      return field + ordinary + ordinaryWord(b.ordinary).alone + ", két oldalán egy-egy " +
-             tinctureWord(b.chargeTincture).alone + " " + chargeWord(b.charge);
-    case P::Three:
-      if (b.ordinary == Ord::Chevron)
-        return field + charges + " között " + ordinary + ordinaryWord(b.ordinary).alone;
-      break;
-    case P::Centre:
-    case P::Counterchanged:
-      break;
+  if (b.placement == P::OnOrdinary) {
+    const char* where = b.ordinary == Ord::Cross || b.ordinary == Ord::Saltire ? "közepén"
+                        : b.ordinary == Ord::Chief                             ? "benne"
+                                                                               : "rajta";
+    return field + ordinary(false) + ", " + where + " " + charges;
   }
+  if (b.placement == P::Three && b.ordinary == Ord::Chevron)
+    return field + charges + " között " + ordinary(false);
   // Otherwise the charges stand on the field, and the ordinary comes after them: "…, arany szegéllyel".
-  return field + charges + ", " + ordinary + ordinaryWord(b.ordinary).with;
+  return field + charges + ", " + ordinary(true);
 }
 
 void writeArmsNames(const std::string& folder) {
