@@ -44,6 +44,7 @@ std::optional<std::string> nameFromLine(std::string_view line) {
   while (kept < line.size()) {
     const std::size_t length = claimedLength(byteAt(line, kept));
     if (length == 0) return std::nullopt;
+    // A long line ends before the first character that would pass the limit; a short one must be whole.
     if (kept + length > kArmsNameMostBytes && line.size() > kArmsNameMostBytes) break;
     if (!wellFormed(line, kept, length)) return std::nullopt;
     kept += length;
@@ -52,9 +53,10 @@ std::optional<std::string> nameFromLine(std::string_view line) {
   return std::string(line.substr(0, kept));
 }
 
-}  // namespace
+// "12. címer": the name of face 12 when the file gives none.
+std::string fallbackArmsName(std::size_t face) { return std::to_string(face) + ". címer"; }
 
-std::string fallbackArmsName(int face) { return std::to_string(face) + ". címer"; }
+}  // namespace
 
 std::array<std::string, 64> parseArmsNames(std::string_view bytes) {
   bytes = bytes.substr(0, kArmsNamesFileMostBytes);
@@ -67,7 +69,7 @@ std::array<std::string, 64> parseArmsNames(std::string_view bytes) {
       name = nameFromLine(bytes.substr(0, end));
       bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     }
-    names[face] = name ? *name : fallbackArmsName(static_cast<int>(face));
+    names[face] = name ? *name : fallbackArmsName(face);
   }
   return names;
 }

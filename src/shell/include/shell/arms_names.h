@@ -1,5 +1,4 @@
-// The coats of arms' names: what the names file beside the pictures gives, and the name an arms has without
-// it.
+// The coats of arms' names: the rules of the names file beside the pictures, and reading it at start-up.
 #pragma once
 
 #include <array>
@@ -16,13 +15,11 @@ inline constexpr const char* kArmsNamesFile = "cimerek\\nevek.txt";
 inline constexpr std::size_t kArmsNamesFileMostBytes = std::size_t{64} * 1024;
 inline constexpr std::size_t kArmsNameMostBytes = 200;
 
-// "12. címer": the name of face 12 when the file gives none.
-std::string fallbackArmsName(int face);
-
 // The 64 names from the file's bytes: a byte-order mark and each line's final CR left out; a missing or
-// empty line, or one that is not UTF-8, gives the fallback name. Only the first 64 KiB count.
+// empty line, or one that is not UTF-8, gives the arms its number instead ("12. címer" for face 12). Only
+// the first 64 KiB count.
 std::array<std::string, 64> parseArmsNames(std::string_view bytes);
 
-// Reads the names file under the engine's picture root into Game::armsNames; without one, every arms
-// gets its fallback name.
+// Reads the names file under the engine's picture root into Game::armsNames; without one, every arms is
+// called by its number.
 void loadArmsNames(Game& g);
