@@ -35,6 +35,8 @@ Handle Engine::LoadTexture(const std::string& path, int) {
   return handle;
 }
 
+const std::string& Engine::pictureRoot() const { return state_->config.pictureRoot; }
+
 Handle Engine::CreateTexture(int width, int height, int, int) {
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return 0;
   Picture blank{width, height, std::vector<std::uint32_t>(pixelCount(width, height))};

@@ -9,6 +9,7 @@
 #include "menu/settings_screen.h"
 #include "screen_focus.h"
 #include "shell/animation_clock.h"
+#include "shell/arms_names.h"
 #include "shell/screen_changes.h"
 #include "shell/texture_catalogue.h"
 
@@ -33,6 +34,7 @@ void startUp(Game& g) {
   g.platform.seedRandom();
   createCameraRig(g);
   loadTextures(g);
+  loadArmsNames(g);
   // Kept on purpose: nothing reads waitStart before a mismatch sets it again.
   g.waitStart = g.platform.clockSeconds();
   createBackdrop(g);

@@ -200,15 +200,24 @@ std::unique_ptr<test_support::TempFolder> FreshPictures::folder_;
 fs::path FreshPictures::fresh_;
 bool FreshPictures::generated_ = false;
 
+// The texts the generator writes beside the pictures: no drawing in them, so the same bytes everywhere.
+const std::vector<std::string> kGeneratedTexts{"cimerek/nevek.txt"};
+
 TEST_F(FreshPictures, CommittedFilesShowWhatTheGeneratorDraws) {
   for (const std::string& name : generatedNames()) {
     ASSERT_TRUE(fs::exists(kAssets / name)) << "not committed: " << name;
     ASSERT_TRUE(fs::exists(fresh_ / name)) << "not generated: " << name;
     EXPECT_TRUE(sameWithinTolerance(kAssets / name, fresh_ / name));
   }
+  for (const std::string& name : kGeneratedTexts) {
+    ASSERT_TRUE(fs::exists(kAssets / name)) << "not committed: " << name;
+    ASSERT_TRUE(fs::exists(fresh_ / name)) << "not generated: " << name;
+    EXPECT_EQ(bytesOf(kAssets / name), bytesOf(fresh_ / name)) << name << " is not what the generator writes";
+  }
   std::size_t generated = 0;
   for (const auto& entry : fs::recursive_directory_iterator(fresh_)) generated += entry.is_regular_file();
-  EXPECT_EQ(generated, generatedNames().size()) << "the generator writes files the game does not know";
+  EXPECT_EQ(generated, generatedNames().size() + kGeneratedTexts.size())
+      << "the generator writes files the game does not know";
 }
 
 // The same pixels packed by zlib at another level are other bytes, and still match.

@@ -1,4 +1,5 @@
-// Under strace through a short visit: the game writes no file and reads no picture but its own.
+// Under strace through a short visit: the game writes no file and reads nothing under its picture root but
+// its own pictures and the arms' names.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,8 +33,9 @@ bool mayWrite(const FileCall& c) {
   return true;
 }
 
-std::set<std::string> ownPictures() {
-  std::set<std::string> names;
+// The pictures and the names file.
+std::set<std::string> ownFiles() {
+  std::set<std::string> names{"cimerek/nevek.txt"};
   for (int n = 0; n < 64; ++n) names.insert("cimerek/vm" + std::to_string(n) + ".bmp");
   for (int n = 0; n < 4; ++n) names.insert("hatterek/hatter" + std::to_string(n) + ".bmp");
   for (const char* name :
@@ -88,7 +90,7 @@ TEST(FileAccess, WritesNoFileAndReadsOnlyItsOwnPictures) {
 
   const std::vector<FileCall> calls = readFileTrace(prefix);
   ASSERT_FALSE(calls.empty()) << "strace logged no file calls under " << prefix;
-  const std::set<std::string> own = ownPictures();
+  const std::set<std::string> own = ownFiles();
   std::set<std::string> read;
   for (const FileCall& c : calls) {
     if (c.result >= 0 && (opensForWriting(c) || changesFolders(c))) {
@@ -97,14 +99,14 @@ TEST(FileAccess, WritesNoFileAndReadsOnlyItsOwnPictures) {
     for (const std::string& path : c.paths) {
       const std::optional<std::string> name = belowPictureRoot(path);
       if (!name) continue;
-      EXPECT_TRUE(own.contains(*name)) << "not one of the game's pictures: " << c.line;
+      EXPECT_TRUE(own.contains(*name)) << "not one of the game's own files: " << c.line;
       if (c.result >= 0) read.insert(*name);
     }
   }
-  // Not passed for want of looking: the pictures the visit showed were read from the root.
+  // Not passed for want of looking: the pictures the visit showed, and the names, were read from the root.
   for (const char* shown :
        {"vegyeskepek/tejut.png", "vegyeskepek/cimfelirat.png", "vegyeskepek/qvkezdesgomb.png",
-        "hatterek/hatter0.bmp", "vegyeskepek/igengomb.png"}) {
+        "hatterek/hatter0.bmp", "vegyeskepek/igengomb.png", "cimerek/nevek.txt"}) {
     EXPECT_TRUE(read.contains(shown)) << shown << " was never opened under the picture root";
   }
 }

@@ -262,6 +262,10 @@ Contour shieldContour() {
       .done();
 }
 
+std::size_t chargeCount(const Blazon& blazon) {
+  return blazon.charge == Charge::None ? 0 : spotsFor(blazon).size();
+}
+
 void paintArms(Canvas& canvas, const Blazon& b, const Affine& toCanvas) {
   ArmsPainter painter(canvas, toCanvas);
   painter.shadowAndField(b.field);

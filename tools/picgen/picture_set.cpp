@@ -6,6 +6,7 @@
 
 #include "armory.h"
 #include "arms.h"
+#include "arms_names.h"
 #include "backgrounds.h"
 #include "card_backs.h"
 #include "icon.h"
@@ -69,6 +70,7 @@ void writePictureSet(const std::string& folder) {
     else
       writePng(canvas, path.string(), p.kind == FileKind::PngWithAlpha);
   }
+  writeArmsNames(folder);
 }
 
 }  // namespace picgen

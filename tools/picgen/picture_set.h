@@ -21,7 +21,7 @@ struct Picture {
 
 std::vector<Picture> pictureSet();
 
-// Checks the blazon table, then draws and writes every picture.
+// Checks the blazon table, then draws and writes every picture, and the arms' names beside them.
 void writePictureSet(const std::string& folder);
 void writeContactSheet(const std::string& folder, const std::string& out);
 // Title and buttons at the size they take on screen, over each backdrop.

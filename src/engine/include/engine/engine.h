@@ -111,6 +111,9 @@ class Engine {
   void EntityOrder(Handle entity, int order);
 
   Handle LoadTexture(const std::string& path, int flags);
+  // The folder relative picture names are resolved against ("" is the working folder); the game's other
+  // files of the picture set are read from it too.
+  const std::string& pictureRoot() const;
   Handle CreateTexture(int width, int height, int flags, int frames);
   void RotateTexture(Handle texture, float angle);
   void EntityTexture(Handle entity, Handle texture, int frame = 0, int index = 0);
