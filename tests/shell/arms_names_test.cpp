@@ -11,7 +11,7 @@
 
 #include "test_game/headless_game.h"
 #include "test_pictures/source_tree.h"
-#include "test_pictures/temp_folder.h"
+#include "test_temp_folders/temp_folder.h"
 
 namespace {
 
