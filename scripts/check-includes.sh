@@ -26,7 +26,7 @@ declare -A include_root=(
 )
 rules="
 tests/support/pictures | test_pictures engine platform                   |
-tests/support/input    | test_input platform geometry                    |
+tests/support/input    | test_input platform game geometry               |
 tests/support/game     | test_game test_input test_pictures shell menu game engine picture platform geometry |
 tests/geometry         | geometry                                        | gtest
 tests/engine           | engine geometry picture test_pictures           | gtest glm

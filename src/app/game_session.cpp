@@ -1,4 +1,4 @@
-// Making one run of the game, and reading how it ended.
+// Making one run of the game, and reading what ended it early.
 #include "game_session.h"
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "graphics_settings.h"
 #include "picture_files/picture_file.h"
 #include "platform_sdl/sdl_backend.h"
+#include "shell/frame_loop.h"
 #include "shell/picture_root.h"
 #include "window_icon.h"
 
@@ -91,6 +92,7 @@ GameSession::GameSession(const std::string& title) {
       engine::EngineConfig{picture::decodeFromFile, findPictureRoot(platform::executableDirectory()),
                            [this] { return makeRenderer(); }, [this] { return platform_->pictureFit(); }});
   game_ = std::make_unique<Game>(*engine_, *platform_);
+  startUp(*game_);
 }
 
 GameSession::~GameSession() {
@@ -99,6 +101,8 @@ GameSession::~GameSession() {
   platform_.reset();
   backend_.reset();
 }
+
+bool GameSession::frame() { return runFrame(*game_); }
 
 // The renderer starts right after the window is opened; without a window there is nothing to play on.
 std::unique_ptr<engine::Renderer> GameSession::makeRenderer() {
@@ -122,11 +126,9 @@ std::unique_ptr<engine::Renderer> GameSession::makeRenderer() {
   return renderer;
 }
 
-RunEnd runEndOf(const std::exception_ptr& error) {
+platform::RunEnd runEndOf(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
-  } catch (const platform::ProgramEnd& end) {
-    return {end.status, {}, true};
   } catch (const ScreenFailure& failure) {
     return {1, std::string("cimerpar: ") + failure.what(), failure.status() != platform::kNoDisplay};
   } catch (const std::bad_alloc&) {

@@ -12,19 +12,20 @@
 #include "game/game_state.h"
 #include "platform/platform.h"
 #include "platform_sdl/gl_paths.h"
+#include "platform_sdl/program_loop.h"
 
-class GameSession {
+class GameSession final : public platform::ProgramRun {
  public:
-  // Reads the graphics settings, says what is wrong with them on standard error, and makes everything but the
-  // window, which start-up opens. title: the window's title.
+  // Reads the graphics settings, says what is wrong with them on standard error, makes everything and runs
+  // the game's start-up, which opens the window. title: the window's title.
   explicit GameSession(const std::string& title);
-  // Unwinding tears down the engine with the renderer's GL objects first, then the platform, which closes the
-  // context and then the window.
-  ~GameSession();
+  // Tears down the engine with the renderer's GL objects first, then the platform, which closes the context
+  // and then the window.
+  ~GameSession() override;
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  Game& game() { return *game_; }
+  bool frame() override;
 
  private:
   std::unique_ptr<engine::Renderer> makeRenderer();
@@ -39,11 +40,5 @@ class GameSession {
   std::unique_ptr<Game> game_;
 };
 
-// How a run ended: its status, and the line that says why where it did not end as the player asked.
-struct RunEnd {
-  int status = 0;
-  std::string line;       // empty for an ordinary end
-  bool onDisplay = true;  // false where there is no display to show the line on
-};
 // What ended the run, from the exception that carried it out of the game.
-RunEnd runEndOf(const std::exception_ptr& error);
+platform::RunEnd runEndOf(const std::exception_ptr& error);
