@@ -187,9 +187,10 @@ int openWithContext(GameWindow& game, const std::string& title, geometry::PixelS
       if (!onX11()) break;
       // The hint counts only at SDL's start.
       closeGameWindow(game);
+      // Where SDL cannot even start again there is no display for the game, as at the first start.
       if (!startVideo(true)) {
-        answers.add({gl.forced.value_or(GlPath::Gl33Core), true}, sdlAnswer());
-        break;
+        game.failure = "started again for EGL, SDL could not start: " + sdlAnswer();
+        return kNoDisplay;
       }
       game.videoStarted = true;
       // SDL may start again on another driver, one that shows nothing: the same checks as the first start.
