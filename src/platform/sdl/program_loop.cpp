@@ -1,7 +1,6 @@
 // The program's loop: a loop of its own on the desktop, the browser's animation frames in a page.
 #include "platform_sdl/program_loop.h"
 
-
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #else
