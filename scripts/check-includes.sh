@@ -39,7 +39,7 @@ tests/pictures         | picture_files picture test_pictures             | gtest
 tests/window           | looks harness picture platform platform_sdl engine engine_gl test_pictures | gtest x11 png sdl
 tests/window/looks     | looks harness test_pictures                     | gtest x11
 tests/window/harness   | harness test_pictures                           | gtest x11 png
-bench/frame_bench.cpp  | shell game engine engine_gl picture picture_files platform platform_sdl test_pictures |
+bench/frame_bench.cpp  | shell game graphics engine picture picture_files platform platform_sdl test_pictures |
 bench/logic_bench.cpp  | shell game engine picture platform test_input geometry | benchmark
 bench/soak.cpp         | test_game test_pictures shell game engine picture picture_files platform |
 bench/startup_bench.cpp | test_pictures shell game engine picture picture_files platform | x11

@@ -4,14 +4,12 @@
 
 #include <exception>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/engine.h"
-#include "engine_gl/gl_features.h"
 #include "game/game_state.h"
+#include "graphics/path_choice.h"
 #include "platform/platform.h"
-#include "platform_sdl/gl_paths.h"
 #include "platform_sdl/program_loop.h"
 
 class GameSession final : public platform::ProgramRun {
@@ -30,10 +28,8 @@ class GameSession final : public platform::ProgramRun {
  private:
   std::unique_ptr<engine::Renderer> makeRenderer();
 
-  bool forced_ = false;
   bool namePath_ = false;
-  platform::GlRequest opened_;
-  std::optional<engine::GlContextFacts> facts_;  // the accepted context's, read once
+  std::unique_ptr<graphics::PathChoice> paths_;  // judges the window's contexts, so it outlives the window
   std::unique_ptr<platform::Backend> backend_;
   std::unique_ptr<platform::Platform> platform_;
   std::unique_ptr<engine::Engine> engine_;

@@ -52,10 +52,17 @@ void requestGlContext(GlPath path) {
   flags = SDL_GL_CONTEXT_DEBUG_FLAG;
 #endif
   const GlVersion version = glVersionOf(path);
-  // No profile for 2.1: the driver then gives a compatibility context of any version it has.
-  const int profile = version.es                 ? SDL_GL_CONTEXT_PROFILE_ES
-                      : path == GlPath::Gl33Core ? SDL_GL_CONTEXT_PROFILE_CORE
-                                                 : 0;
+  int profile = 0;
+  switch (glProfileOf(path)) {
+    case GlProfile::Any:
+      break;
+    case GlProfile::Core:
+      profile = SDL_GL_CONTEXT_PROFILE_CORE;
+      break;
+    case GlProfile::Es:
+      profile = SDL_GL_CONTEXT_PROFILE_ES;
+      break;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, flags);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, version.major);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, version.minor);
@@ -205,10 +212,7 @@ int openWithContext(GameWindow& game, const std::string& title, geometry::PixelS
     }
     for (const GlPath path : glPathsToTry(gl.forced)) {
       const GlRequest request{path, throughEgl};
-      if (tryContext(game, title, picture, fullScreen, gl, request, answers, windowMade)) {
-        game.glRequest = request;
-        return kScreenOpen;
-      }
+      if (tryContext(game, title, picture, fullScreen, gl, request, answers, windowMade)) return kScreenOpen;
     }
   }
   game.failure = answers.line();

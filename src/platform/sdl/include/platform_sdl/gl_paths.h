@@ -31,12 +31,20 @@ struct GlVersion {
   int minor = 0;
 };
 
+// The profile a path's context is asked for.
+enum class GlProfile : std::uint8_t {
+  Any,   // none named: the driver gives a compatibility context of any version it has
+  Core,  // the desktop's core profile
+  Es,    // OpenGL ES
+};
+
 // One path of this platform's table: what the window, the graphics settings and the frame benchmark know
 // of it.
 struct GlPathEntry {
   GlPath path;
   std::string_view name;  // for CIMERPAR_GL (the page's ?gl= in a browser) and the path line
   GlVersion version;
+  GlProfile profile;
   std::string_view title;  // "OpenGL ES 2.0"
 };
 
@@ -46,6 +54,8 @@ std::span<const GlPathEntry> glPaths();
 
 // A path's version, empty where this platform has no such path.
 GlVersion glVersionOf(GlPath path);
+// A path's profile; Any where this platform has no such path.
+GlProfile glProfileOf(GlPath path);
 std::string_view glPathName(GlPath path);
 // The path a name (as glPathName gives it) stands for; none for any other text or a path this platform lacks.
 std::optional<GlPath> parseGlPath(std::string_view name);
