@@ -15,8 +15,7 @@ platform::GlChoice PathChoice::windowChoice(std::optional<int> swapInterval) {
 }
 
 std::string PathChoice::judge(const platform::GlRequest& request) {
-  const platform::GlVersion version = platform::glVersionOf(request.path);
-  const engine::GlTarget target{version.es, version.major, version.minor, forced_.has_value()};
+  const engine::GlTarget target{platform::glVersionOf(request.path), forced_.has_value()};
   const engine::GlContextFacts facts = engine::readGlContextFacts();
   std::string shortfall = engine::glShortfall(facts, target);
   if (shortfall.empty()) {

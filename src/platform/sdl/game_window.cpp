@@ -51,7 +51,7 @@ void requestGlContext(GlPath path) {
   // A debug context, so the renderer's checks get the driver's messages as errors happen.
   flags = SDL_GL_CONTEXT_DEBUG_FLAG;
 #endif
-  const GlVersion version = glVersionOf(path);
+  const gl::Version version = glVersionOf(path);
   int profile = 0;
   switch (glProfileOf(path)) {
     case GlProfile::Any:

@@ -32,9 +32,9 @@ const GlPathEntry* entryOf(GlPath path) {
 
 std::span<const GlPathEntry> glPaths() { return kPaths; }
 
-GlVersion glVersionOf(GlPath path) {
+gl::Version glVersionOf(GlPath path) {
   const GlPathEntry* entry = entryOf(path);
-  return entry != nullptr ? entry->version : GlVersion{};
+  return entry != nullptr ? entry->version : gl::Version{};
 }
 
 GlProfile glProfileOf(GlPath path) {
