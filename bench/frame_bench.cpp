@@ -11,9 +11,8 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine_gl/gl_features.h"
-#include "engine_gl/gl_renderer.h"
 #include "game/picture_size.h"
+#include "graphics/path_choice.h"
 #include "picture_files/picture_file.h"
 #include "platform_sdl/sdl_backend.h"
 #include "shell/frame_loop.h"
@@ -51,33 +50,19 @@ struct GraphicsPath {
 
 const GraphicsPath kDefaultPath{"default path", std::nullopt};
 
-// The context a backend's window took, as the renderer is to use it.
-struct TakenContext {
-  engine::GlTarget target;
-  engine::GlContextFacts facts;
-  std::unique_ptr<engine::Renderer> makeRenderer() const { return engine::makeGlRenderer(target, facts); }
-};
-
-std::unique_ptr<platform::Backend> benchBackend(const GraphicsPath& path, TakenContext& taken) {
-  const bool forced = path.forced.has_value();
-  platform::GlChoice choice{path.forced, 0, {}};
-  choice.accept = [&taken, forced](const platform::GlRequest& request) {
-    const platform::GlVersion version = platform::glVersionOf(request.path);
-    taken.target = {version.es, version.major, version.minor, forced};
-    taken.facts = engine::readGlContextFacts();
-    return engine::glShortfall(taken.facts, taken.target);
-  };
-  return platform::makeSdlBackend("cimerpar", {}, std::move(choice));
+// A window whose context is chosen as the game's is, with the swap never waiting.
+std::unique_ptr<platform::Backend> benchBackend(graphics::PathChoice& choice) {
+  return platform::makeSdlBackend("cimerpar", {}, choice.windowChoice(0));
 }
 
 // The busiest game screen (backdrop, twenty cards with five turning, strip redrawn every frame) on the
 // display named by DISPLAY now, in a window of its own.
 double busiestGameFps(const GraphicsPath& path) {
-  TakenContext taken;
-  auto backend = benchBackend(path, taken);
+  graphics::PathChoice choice(path.forced);
+  auto backend = benchBackend(choice);
   platform::Platform services(*backend);
   engine::Engine engine({picture::decodeFromFile, test_support::assetsFolder(),
-                         [&taken] { return taken.makeRenderer(); },
+                         [&choice] { return choice.makeRenderer(); },
                          [&services] { return services.pictureFit(); }});
   Game g(engine, services);
   startUp(g);
@@ -104,12 +89,12 @@ int main(int argc, char** argv) {
   double emptyFps = 0;
   double backdropFps = 0;
   {
-    TakenContext taken;
-    auto backend = benchBackend(kDefaultPath, taken);
+    graphics::PathChoice choice(kDefaultPath.forced);
+    auto backend = benchBackend(choice);
     platform::Platform services(*backend);
     services.openScreen(kPictureWidth, kPictureHeight, 32, 1, platform::kFullScreen | platform::kOpenGL, 0);
     engine::Engine engine({picture::decodeFromFile, test_support::assetsFolder(),
-                           [&taken] { return taken.makeRenderer(); },
+                           [&choice] { return choice.makeRenderer(); },
                            [&services] { return services.pictureFit(); }});
     engine.Graphics3D(kPictureWidth, kPictureHeight, 0, 0, 60);
     const Handle camera = engine.CreateCamera(0);

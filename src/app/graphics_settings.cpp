@@ -12,8 +12,8 @@ GraphicsSettings readGraphicsSettings() {
 #endif
   if (const char* path = std::getenv("CIMERPAR_GL"); path != nullptr && *path != '\0') {
     settings.namePath = true;
-    settings.choice.forced = platform::parseGlPath(path);
-    if (!settings.choice.forced && std::string_view(path) != "auto") {
+    settings.forced = platform::parseGlPath(path);
+    if (!settings.forced && std::string_view(path) != "auto") {
       settings.warnings.push_back(std::string("CIMERPAR_GL=") + path + " names no path (" +
                                   platform::glPathNames() + ", auto): every path is tried");
     }
@@ -22,16 +22,11 @@ GraphicsSettings readGraphicsSettings() {
       interval != nullptr && *interval != '\0') {
     const std::string_view text(interval);
     if (text == "-1" || text == "0" || text == "1") {
-      settings.choice.swapInterval = std::atoi(interval);
+      settings.swapInterval = std::atoi(interval);
     } else {
       settings.warnings.push_back(std::string("CIMERPAR_SWAP_INTERVAL=") + interval +
                                   " is not -1, 0 or 1: frames follow the display");
     }
   }
   return settings;
-}
-
-engine::GlTarget glTargetOf(platform::GlPath path, bool forced) {
-  const platform::GlVersion version = platform::glVersionOf(path);
-  return {version.es, version.major, version.minor, forced};
 }

@@ -1,4 +1,4 @@
-// Making one run of the game, and reading how it ended.
+// Making one run of the game, and reading what ended it early.
 #include "wired_game.h"
 
 #include <cstdint>
@@ -10,10 +10,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine_gl/gl_renderer.h"
+#include "engine_gl/gl_features.h"
 #include "graphics_settings.h"
 #include "picture_files/picture_file.h"
 #include "platform_sdl/sdl_backend.h"
+#include "shell/frame_loop.h"
 #include "shell/picture_root.h"
 #include "window_icon.h"
 
@@ -52,28 +53,13 @@ WiredGame::WiredGame(const std::string& title) {
   GraphicsSettings settings = readGraphicsSettings();
   for (const std::string& warning : settings.warnings)
     std::fprintf(stderr, "cimerpar: %s\n", warning.c_str());
-  forced_ = settings.choice.forced.has_value();
   namePath_ = settings.namePath;
-  // A context is taken only if the game's shaders build on it; a driver whose compiler refuses them sends
-  // the chain on to the next path. Its facts are read here once, and the renderer gets them.
-  settings.choice.accept = [this](const platform::GlRequest& request) {
-    const engine::GlTarget target = glTargetOf(request.path, forced_);
-    const engine::GlContextFacts facts = engine::readGlContextFacts();
-    std::string shortfall = engine::glShortfall(facts, target);
-    if (shortfall.empty()) {
-      engine::ShaderSources shaders = engine::gameShaders(engine::glFeaturesFor(facts, target).dialect);
 #ifdef CIMERPAR_TEST_HOOKS
-      spoilShadersForTests(request.path, shaders);
+  paths_ = std::make_unique<graphics::PathChoice>(settings.forced, spoilShadersForTests);
+#else
+  paths_ = std::make_unique<graphics::PathChoice>(settings.forced);
 #endif
-      shortfall = engine::glProgramShortfall(shaders);
-    }
-    if (shortfall.empty()) {
-      opened_ = request;
-      facts_ = facts;
-    }
-    return shortfall;
-  };
-  backend_ = platform::makeSdlBackend(title, decodeWindowIcon(), std::move(settings.choice));
+  backend_ = platform::makeSdlBackend(title, decodeWindowIcon(), paths_->windowChoice(settings.swapInterval));
   platform_ = std::make_unique<platform::Platform>(*backend_);
 #ifdef CIMERPAR_TEST_HOOKS
   // The tests' way to know the deal: the draws come from their seed instead of the clock.
@@ -91,6 +77,7 @@ WiredGame::WiredGame(const std::string& title) {
       engine::EngineConfig{picture::decodeFromFile, findPictureRoot(platform::executableDirectory()),
                            [this] { return makeRenderer(); }, [this] { return platform_->pictureFit(); }});
   game_ = std::make_unique<Game>(*engine_, *platform_);
+  startUp(*game_);
 }
 
 WiredGame::~WiredGame() {
@@ -98,20 +85,23 @@ WiredGame::~WiredGame() {
   engine_.reset();
   platform_.reset();
   backend_.reset();
+  paths_.reset();
 }
+
+bool WiredGame::frame() { return runFrame(*game_); }
 
 // The renderer starts right after the window is opened; without a window there is nothing to play on.
 std::unique_ptr<engine::Renderer> WiredGame::makeRenderer() {
   const int status = platform_->screenStatus();
-  if (status != platform::kScreenOpen || !facts_) {
+  if (status != platform::kScreenOpen || !paths_->chosen()) {
     const std::string detail = backend_->openFailure();
     throw ScreenFailure(
         status, std::string(platform::screenFailureText(status)) + (detail.empty() ? "" : ": " + detail));
   }
-  auto renderer = engine::makeGlRenderer(glTargetOf(opened_.path, forced_), *facts_);
+  auto renderer = paths_->makeRenderer();
   if (namePath_) {
     // For players' bug reports and the tests: which path drew, on what.
-    std::printf("cimerpar: OpenGL path %s: %s\n", platform::describe(opened_).c_str(),
+    std::printf("cimerpar: OpenGL path %s: %s\n", platform::describe(paths_->chosen()->request).c_str(),
                 engine::glContextDescription().c_str());
     std::fflush(stdout);
   }
@@ -122,11 +112,9 @@ std::unique_ptr<engine::Renderer> WiredGame::makeRenderer() {
   return renderer;
 }
 
-RunEnd runEndOf(const std::exception_ptr& error) {
+platform::RunEnd runEndOf(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
-  } catch (const platform::ProgramEnd& end) {
-    return {end.status, {}, true};
   } catch (const ScreenFailure& failure) {
     return {1, std::string("cimerpar: ") + failure.what(), failure.status() != platform::kNoDisplay};
   } catch (const std::bad_alloc&) {

@@ -29,7 +29,7 @@ void compareWithFirst(Game& g, std::uint8_t second) {
     first.turnState = TurnState::Vanishing;
     g.cards[second].turnState = TurnState::Vanishing;
   } else {
-    g.waitStart = g.platform.clockSeconds();
+    g.waitStart = g.now;
     g.mismatchWait = 1;
     first.turnState = TurnState::Waiting;
     g.cards[second].turnState = TurnState::Waiting;
@@ -118,5 +118,5 @@ void updateCards(Game& g) {
 }
 
 void endMismatchWait(Game& g) {
-  if (g.mismatchWait == 1 && g.platform.clockSeconds() - g.waitStart >= 1.0) g.mismatchWait = 0;
+  if (g.mismatchWait == 1 && g.now - g.waitStart >= 1.0) g.mismatchWait = 0;
 }

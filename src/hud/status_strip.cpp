@@ -30,9 +30,9 @@ void createStatusStrip(Game& g) {
 }
 
 void tickSeconds(Game& g) {
-  if (g.platform.clockSeconds() - g.lastTick < 1.0) return;
+  if (g.now - g.lastTick < 1.0) return;
   ++g.elapsedSeconds;
-  g.lastTick = g.platform.clockSeconds();
+  g.lastTick = g.now;
 }
 
 void drawStatusStrip(Game& g) {

@@ -1,4 +1,4 @@
-// The Platform services that pass through to the backend: window, frame flip, input reads and clock.
+// The Platform services that pass through to the backend: window, presenting, input and clock.
 #include "platform/platform.h"
 
 namespace platform {
@@ -60,11 +60,13 @@ void Platform::flipFrame() {
 
 void Platform::presentFrame() {
   backend_.swapBuffers();
+  presented_ = true;
   // A game nobody sees must not burn the processor; the clock counts on, and messages end the wait.
   if (backend_.windowHidden()) backend_.waitForMessages(kHiddenWaitMilliseconds);
 }
 
 void Platform::gatherInput() {
+  if (!presented_) return;
   backend_.pumpEvents();
   // The keys are sampled before this frame's messages apply: after focus comes back, every key reads up
   // until the next flip samples the keyboard.
@@ -114,7 +116,5 @@ void Platform::gatherInput() {
   }
   pending_.clear();
 }
-
-void Platform::endProgram(int status) { throw ProgramEnd{status}; }
 
 }  // namespace platform

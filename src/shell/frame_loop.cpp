@@ -1,4 +1,4 @@
-// Start-up and the frame loop that runs until the quit flag is set.
+// Start-up, and the game's one frame that every way of running frames calls.
 #include "shell/frame_loop.h"
 
 #include "camera_rig.h"
@@ -19,6 +19,13 @@ namespace {
 constexpr int kColourDepth = 32;
 constexpr int kScreenPages = 1;
 constexpr int kAnyRefreshRate = 0;
+
+// A hidden page's time is nobody's: the cards go on from where they stood, and the seconds count none of
+// it. The mismatch wait is the player's one second all the same, so it keeps the clock's own time.
+void leaveOutHiddenTime(Game& g, double hidden) {
+  g.animation.firstFrame += hidden;
+  g.lastTick += hidden;
+}
 
 }  // namespace
 
@@ -48,8 +55,10 @@ void stepFrame(Game& g) {
   g.mouseY = mouse.y;
   g.mouseWheel = mouse.wheel;
   g.mouseButtons = mouse.buttons;
+  g.now = g.platform.clockSeconds();
+  leaveOutHiddenTime(g, g.platform.takeHiddenSeconds());
   // Every screen takes the steps due; only the game screen runs them, so none pile up in the menus.
-  g.stepsDue = takeDueSteps(g.animation, g.platform.clockSeconds());
+  g.stepsDue = takeDueSteps(g.animation, g.now);
   // A state change made by this frame's work takes effect from the next frame.
   switch (g.screenState) {
     case ScreenState::MainMenu:
@@ -70,13 +79,9 @@ void stepFrame(Game& g) {
   g.engine.RenderWorld();
 }
 
-void runFrame(Game& g) {
+bool runFrame(Game& g) {
+  g.platform.gatherInput();
   stepFrame(g);
-  g.platform.flipFrame();
-}
-
-void runGame(Game& g) {
-  startUp(g);
-  while (!g.quitRequested) runFrame(g);
-  g.platform.endProgram(0);
+  g.platform.presentFrame();
+  return !g.quitRequested;
 }

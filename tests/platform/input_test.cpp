@@ -1,12 +1,10 @@
 // The window's input rules and the frame flip, driven through the headless backend.
 #include <gtest/gtest.h>
 
-#include <exception>
 #include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <type_traits>
 #include <vector>
 
 #include "driven_platform.h"
@@ -264,9 +262,7 @@ TEST(OpenScreen, PassesFlagsToTheBackendAndReportsItsAnswer) {
   EXPECT_TRUE(platform::screenFailureText(platform::kScreenOpen).empty());
 }
 
-TEST(EndProgram, UnwindsWithTheStatusAndTheWindowClosesWithThePlatform) {
-  static_assert(!std::is_base_of_v<std::exception, platform::ProgramEnd>,
-                "handlers of errors must not stop it");
+TEST(WindowLifetime, TheWindowClosesWithThePlatform) {
   struct Closing : test_input::HeadlessBackend {
     int closed = 0;
     void closeWindow() override { ++closed; }
@@ -275,17 +271,11 @@ TEST(EndProgram, UnwindsWithTheStatusAndTheWindowClosesWithThePlatform) {
   {
     platform::Platform platform(backend);
     ASSERT_EQ(platform.openScreen(1024, 768, 32, 1, 3, 0), 0);
-    try {
-      platform.endProgram(3);
-    } catch (const platform::ProgramEnd& end) {
-      EXPECT_EQ(end.status, 3);
-    }
-    EXPECT_EQ(backend.closed, 0) << "the window outlives what still draws into it";
+    EXPECT_EQ(backend.closed, 0);
   }
   EXPECT_EQ(backend.closed, 1);
-
-  platform::Platform neverOpened(backend);
-  EXPECT_THROW(neverOpened.endProgram(0), platform::ProgramEnd);
+  { platform::Platform neverOpened(backend); }
+  EXPECT_EQ(backend.closed, 1) << "a window never opened is not closed";
 }
 
 TEST(ClockSeconds, IsTheBackendClock) {

@@ -34,13 +34,13 @@ struct Row {
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
-constexpr GlTarget kGl33{false, 3, 3, false};
-constexpr GlTarget kGl21{false, 2, 1, false};
-constexpr GlTarget kGl21Forced{false, 2, 1, true};
-constexpr GlTarget kEs3{true, 3, 0, false};
-constexpr GlTarget kEs3Forced{true, 3, 0, true};
-constexpr GlTarget kEs2{true, 2, 0, false};
-constexpr GlTarget kEs2Forced{true, 2, 0, true};
+constexpr GlTarget kGl33{{false, 3, 3}, false};
+constexpr GlTarget kGl21{{false, 2, 1}, false};
+constexpr GlTarget kGl21Forced{{false, 2, 1}, true};
+constexpr GlTarget kEs3{{true, 3, 0}, false};
+constexpr GlTarget kEs3Forced{{true, 3, 0}, true};
+constexpr GlTarget kEs2{{true, 2, 0}, false};
+constexpr GlTarget kEs2Forced{{true, 2, 0}, true};
 
 constexpr UploadForm kDesktopBgra{GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE, false};
 constexpr UploadForm kEsBgra{GL_BGRA_EXT, GL_BGRA_EXT, GL_UNSIGNED_BYTE, false};
@@ -85,47 +85,47 @@ TEST_P(GlFeatureRows, UseWhatTheContextOffersAndOnlyCoreFeaturesWhenForced) {
 INSTANTIATE_TEST_SUITE_P(
     Contexts, GlFeatureRows,
     testing::Values(Row{"Gl45Core",
-                        {false, 45, 450, true, {}, 16384},
+                        {{false, 4, 5}, 450, true, {}, 16384},
                         kGl33,
                         {ShaderDialect::Glsl330, true, true, kDesktopBgra, kMipmapped1024, kMipmapped64}},
                     // A 4.5 compatibility context forced to 2.1 lists everything and uses none of it.
                     Row{"Gl21ForcedOnGl45",
-                        {false, 45, 450, false, kEveryExtension, 16384},
+                        {{false, 4, 5}, 450, false, kEveryExtension, 16384},
                         kGl21Forced,
                         {ShaderDialect::Glsl120, false, false, kDesktopBgra, kMipmapped1024, kMipmapped64}},
                     Row{"Gl21ListingSamplersAndVertexArrays",
-                        {false, 21, 120, false, kEveryExtension, 8192},
+                        {{false, 2, 1}, 120, false, kEveryExtension, 8192},
                         kGl21,
                         {ShaderDialect::Glsl120, true, true, kDesktopBgra, kMipmapped1024, kMipmapped64}},
                     Row{"Gl21Bare",
-                        {false, 21, 120, false, {}, 2048},
+                        {{false, 2, 1}, 120, false, {}, 2048},
                         kGl21,
                         {ShaderDialect::Glsl120, false, false, kDesktopBgra, kMipmapped1024, kMipmapped64}},
                     // The Raspberry Pi 4's level: vertex arrays are 3.0's, sampler objects 3.3's.
                     Row{"Gl31",
-                        {false, 31, 140, false, {}, 4096},
+                        {{false, 3, 1}, 140, false, {}, 4096},
                         kGl21,
                         {ShaderDialect::Glsl120, false, true, kDesktopBgra, kMipmapped1024, kMipmapped64}},
                     Row{"Es32ForcedTo30",
-                        {true, 32, 320, false, kEveryExtension, 16384},
+                        {{true, 3, 2}, 320, false, kEveryExtension, 16384},
                         kEs3Forced,
                         {ShaderDialect::Essl300, true, true, kEs3Rgba, kMipmapped1024, kMipmapped64}},
                     Row{"Es30ListingBgra",
-                        {true, 30, 300, false, {"GL_EXT_texture_format_BGRA8888"}, 4096},
+                        {{true, 3, 0}, 300, false, {"GL_EXT_texture_format_BGRA8888"}, 4096},
                         kEs3,
                         {ShaderDialect::Essl300, true, true, kEsBgra, kMipmapped1024, kMipmapped64}},
                     // ES 2.0: no max level, and mipmaps only on sides that are powers of two, unless the
                     // driver lists OES_texture_npot and the path is not forced.
                     Row{"Es32ForcedTo20",
-                        {true, 32, 320, false, kEveryExtension, 16384},
+                        {{true, 3, 2}, 320, false, kEveryExtension, 16384},
                         kEs2Forced,
                         {ShaderDialect::Essl100, false, false, kEs2Rgba, {false, -1}, {true, -1}}},
                     Row{"Es20ListingNpot",
-                        {true, 20, 100, false, {"GL_OES_texture_npot"}, 2048},
+                        {{true, 2, 0}, 100, false, {"GL_OES_texture_npot"}, 2048},
                         kEs2,
                         {ShaderDialect::Essl100, false, false, kEs2Rgba, {true, -1}, {true, -1}}},
                     Row{"Es20ListingBgra",
-                        {true, 20, 100, false, {"GL_EXT_texture_format_BGRA8888"}, 2048},
+                        {{true, 2, 0}, 100, false, {"GL_EXT_texture_format_BGRA8888"}, 2048},
                         kEs2,
                         {ShaderDialect::Essl100, false, false, kEsBgra, {false, -1}, {true, -1}}}),
     [](const auto& instance) { return std::string(instance.param.name); });
@@ -138,13 +138,13 @@ TEST(GlShortfall, NamesWhatTheContextLacks) {
     const char* want;
   };
   for (const Case& c : {
-           Case{{false, 14, 110, false, {}, 1024}, kGl21, "it offers only OpenGL 1.4"},
-           Case{{false, 21, 110, false, {}, 2048}, kGl21, "its shading language is only 1.10"},
-           Case{{false, 33, 140, true, {}, 4096}, kGl33, "its shading language is only 1.40"},
-           Case{{true, 20, 100, false, {}, 2048}, kEs3Forced, "it offers only OpenGL ES 2.0"},
-           Case{{false, 45, 450, false, {}, 16384}, kEs2, "it is OpenGL 4.5 instead"},
-           Case{{false, 30, 130, false, {}, 8192}, kGl21, ""},
-           Case{{true, 20, 100, false, {}, 2048}, kEs2Forced, ""},
+           Case{{{false, 1, 4}, 110, false, {}, 1024}, kGl21, "it offers only OpenGL 1.4"},
+           Case{{{false, 2, 1}, 110, false, {}, 2048}, kGl21, "its shading language is only 1.10"},
+           Case{{{false, 3, 3}, 140, true, {}, 4096}, kGl33, "its shading language is only 1.40"},
+           Case{{{true, 2, 0}, 100, false, {}, 2048}, kEs3Forced, "it offers only OpenGL ES 2.0"},
+           Case{{{false, 4, 5}, 450, false, {}, 16384}, kEs2, "it is OpenGL 4.5 instead"},
+           Case{{{false, 3, 0}, 130, false, {}, 8192}, kGl21, ""},
+           Case{{{true, 2, 0}, 100, false, {}, 2048}, kEs2Forced, ""},
        }) {
     EXPECT_EQ(glShortfall(c.facts, c.target), c.want);
   }
@@ -154,23 +154,24 @@ TEST(GlShortfall, NamesWhatTheContextLacks) {
 TEST(GlContextText, VersionsFromWhatDriversAndBrowsersSay) {
   struct Case {
     const char* version;
-    GlVersionText want;
+    gl::Version want;
   };
   for (const Case& c : {
-           Case{"4.5 (Core Profile) Mesa 22.3.6", {false, 45}},
-           Case{"3.1 Mesa 22.3.6", {false, 31}},
-           Case{"2.1 INTEL-20.1.32", {false, 21}},
-           Case{"OpenGL ES 3.2 Mesa 22.3.6", {true, 32}},
-           Case{"OpenGL ES 2.0 (WebGL 1.0 (OpenGL ES 2.0 Chromium))", {true, 20}},
-           Case{"OpenGL ES 3.0 (WebGL 2.0 (OpenGL ES 3.0 Chromium))", {true, 30}},
-           Case{"OpenGL ES-CM 1.1 Mesa 22.3.6", {true, 11}},
-           Case{"", {false, 0}},
-           Case{"WebGL 2.0", {false, 0}},
+           Case{"4.5 (Core Profile) Mesa 22.3.6", {false, 4, 5}},
+           Case{"3.1 Mesa 22.3.6", {false, 3, 1}},
+           Case{"2.1 INTEL-20.1.32", {false, 2, 1}},
+           Case{"OpenGL ES 3.2 Mesa 22.3.6", {true, 3, 2}},
+           Case{"OpenGL ES 2.0 (WebGL 1.0 (OpenGL ES 2.0 Chromium))", {true, 2, 0}},
+           Case{"OpenGL ES 3.0 (WebGL 2.0 (OpenGL ES 3.0 Chromium))", {true, 3, 0}},
+           Case{"OpenGL ES-CM 1.1 Mesa 22.3.6", {true, 1, 1}},
+           Case{"", {false, 0, 0}},
+           Case{"WebGL 2.0", {false, 0, 0}},
        }) {
     SCOPED_TRACE(c.version);
-    const GlVersionText got = parseGlVersion(c.version);
+    const gl::Version got = parseGlVersion(c.version);
     EXPECT_EQ(got.es, c.want.es);
-    EXPECT_EQ(got.version, c.want.version);
+    EXPECT_EQ(got.major, c.want.major);
+    EXPECT_EQ(got.minor, c.want.minor);
   }
 }
 

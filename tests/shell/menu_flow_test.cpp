@@ -57,18 +57,15 @@ TEST_F(MenuFlow, ExitButtonAndKeyKEndTheLoopAfterTheFrame) {
   EXPECT_EQ(withK.backend.swaps, swapsBefore + 1);  // the frame was still presented
 }
 
-TEST(RunGame, EndsThroughEndProgramWithStatus0AfterPresentingTheFrame) {
+TEST(RunFrame, SaysTheGameIsOverOnlyAfterPresentingTheFrameThatSawK) {
   HeadlessGame h;
   h.holdKey(platform::kKeyK);
-  try {
-    runGame(h.game);
-    FAIL() << "runGame returned";
-  } catch (const platform::ProgramEnd& end) {
-    EXPECT_EQ(end.status, 0);
-  }
-  EXPECT_TRUE(h.game.quitRequested);
-  // The first flip brings focus, which clears the keys; the second samples K, and the third frame sees it.
-  EXPECT_EQ(h.backend.swaps, 3) << "start-up, the frame that saw K presented, then the end";
+  startUp(h.game);
+  // The first frame gathers nothing; the second gathers focus, which clears the keys; the third samples K.
+  EXPECT_TRUE(runFrame(h.game));
+  EXPECT_TRUE(runFrame(h.game));
+  EXPECT_FALSE(runFrame(h.game));
+  EXPECT_EQ(h.backend.swaps, 3) << "the frame that saw K was still presented";
 }
 
 TEST_F(MenuFlow, KHeldWithAClickOnStartSetsUpTheGameAndStillQuits) {

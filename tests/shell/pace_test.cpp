@@ -77,6 +77,34 @@ TEST_F(Play, AStallRunsAQuarterSecondOfStepsInATurnAndInASinking) {
   EXPECT_NEAR(h.engine().EntityY(card(7).entity), -2.01f, 1e-4);
 }
 
+// A hidden page's stall, as a browser reports it: the cards and the seconds go on from where they stood; the
+// mismatch wait's second is the clock's, and ends at the first frame back.
+TEST_F(Play, AHiddenStallPausesTheCardsAndTheSecondsButNotTheMismatchWait) {
+  pressCard(7);
+  h.frame(59);
+  const std::int32_t seconds = g.elapsedSeconds;
+  const double sinceTick = g.now - g.lastTick;
+  h.advanceClock(60.0);
+  h.backend.hiddenSeconds = 60.0;
+  h.frame();
+  EXPECT_FLOAT_EQ(roll(7), 61.0f) << "one step, this frame's own";
+  EXPECT_EQ(g.elapsedSeconds, seconds);
+  EXPECT_NEAR(g.now - g.lastTick, sinceTick + 1.0 / 360, 1e-9);
+  h.frame(119);
+  ASSERT_EQ(card(7).turnState, TurnState::Idle);
+
+  turnCard(9);  // not its pair: a mismatch
+  h.frame();
+  ASSERT_EQ(g.mismatchWait, 1);
+  h.advanceClock(2.0);
+  h.backend.hiddenSeconds = 2.0;
+  h.frame();
+  EXPECT_EQ(g.mismatchWait, 0);
+  h.frame();
+  EXPECT_EQ(card(7).turnState, TurnState::Turning);
+  EXPECT_EQ(card(9).turnState, TurnState::Turning);
+}
+
 TEST_F(Play, AClickInAFrameWithNoStepDueStartsTheCardAtTheNextDueStep) {
   h.backend.ticksPerSwap = 0;  // the click's frame reads the clock of the one before it
   h.frame();

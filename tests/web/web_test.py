@@ -636,6 +636,90 @@ def leaving_page_test(run):
     check(said_lines(page)[-1:] == ['A játék véget ért.'], f'the live region says {said_lines(page)}')
 
 
+# The page's frames counted as the game's main loop runs them, the frame a key's press came in after, and the
+# frame the game ended in.
+FRAME_PROBE = """
+const probe = window.cimerparProbe = {frame: 0, pressed: null, ended: null};
+const before = Module.preMainLoop;
+Module.preMainLoop = () => { ++probe.frame; return before ? before() : undefined; };
+window.addEventListener('keydown', (event) => {
+  if (event.key === 'k' && probe.pressed === null) probe.pressed = probe.frame;
+}, true);
+const ended = Module.onGameEnded;
+Module.onGameEnded = (status, line) => { probe.ended = probe.frame; ended(status, line); };
+"""
+
+
+def press_delay_test(run):
+    """K pressed between two animation frames ends the game in the next frame's work: the frame gathers the
+    input first."""
+    page = run.page()
+    page.first_frame()
+    page.frames(5)
+    page.script(FRAME_PROBE)
+    page.frames(5)
+    ActionChains(page.driver).key_down('k').perform()
+    probe = wait_for('the game to end', lambda: page.script(
+        'const p = window.cimerparProbe; return p.ended !== null ? p : null'), 30)
+    ActionChains(page.driver).key_up('k').perform()
+    delay = probe['ended'] - probe['pressed']
+    print(f'K pressed after frame {probe["pressed"]}, acted on in frame {probe["ended"]}: {delay} frame(s)')
+    check(delay == 1, f'the press was acted on {delay} frames after it came')
+
+
+def strip_shot(page):
+    """The status strip alone, taken quickly: a shot of the whole page takes a good part of a second."""
+    left, top, scale = page.picture_box()
+    x1, y1, x2, y2 = STRIP_BOX
+    png = page.driver.execute_cdp_cmd('Page.captureScreenshot', {'format': 'png', 'clip': {
+        'x': left + x1 * scale, 'y': top + y1 * scale, 'width': (x2 - x1) * scale, 'height': (y2 - y1) * scale,
+        'scale': 1}})['data']
+    import base64
+    return Image.open(io.BytesIO(base64.b64decode(png))).convert('RGB')
+
+
+# A stall of the page's one thread, hidden (as the page sees a hidden tab: its visibility, and the event that
+# tells of each change) or not. No animation frame runs meanwhile, as in a hidden tab.
+STALL = """
+const [hidden, seconds] = arguments;
+const show = (state) => {
+  Object.defineProperty(document, 'hidden', {value: state, configurable: true});
+  Object.defineProperty(document, 'visibilityState', {value: state ? 'hidden' : 'visible', configurable: true});
+  document.dispatchEvent(new Event('visibilitychange'));
+};
+if (hidden) show(true);
+const end = performance.now() + seconds * 1000;
+while (performance.now() < end) {}
+if (hidden) show(false);
+"""
+
+
+def stall_test(hidden):
+    """The page stalls for 2.5 s just after a seconds tick. A hidden tab counts none of that time: the strip
+    shows the same seconds when it comes back, and they go on after. A visible page's stall is a slow frame:
+    the seconds go up at the first frame."""
+    def test(run):
+        page = run.page()
+        page.first_frame()
+        page.click(*START_BUTTON)
+        wait_for('twenty face-down cards', lambda: card_backs_showing(page.picture()) == 20, 60, 0.5)
+        last = strip_shot(page)
+        wait_for('a seconds tick', lambda: difference(strip_shot(page), last)[0] > 0, 5, 0)
+        ticked = strip_shot(page)
+        page.script(STALL, hidden, 2.5)
+        page.frames(3)
+        back = strip_shot(page)
+        run.keep(ticked, 'strip-before')
+        run.keep(back, 'strip-after')
+        changed = difference(back, ticked)[0] > 0
+        if hidden:
+            check(not changed, 'the seconds counted the time the tab was hidden')
+            wait_for('the seconds to go on', lambda: difference(strip_shot(page), ticked)[0] > 0, 5, 0.05)
+        else:
+            check(changed, 'a visible stall did not count as a slow frame')
+    return test
+
+
 TESTS = {
     'Paths.WebGl2': graphics_path_test([], '', 'es3'),
     'Paths.WebGl1': graphics_path_test(['--disable-webgl2'], '', 'es2'),
@@ -651,6 +735,9 @@ TESTS = {
     'Page.TouchPortrait390x844': touch_test((390, 844)),
     'Page.TouchLandscape844x390': touch_test((844, 390)),
     'Page.AsksBeforeLeavingAGame': leaving_page_test,
+    'Frame.PressActedOnInTheNextFrame': press_delay_test,
+    'Frame.HiddenTabCountsNoSeconds': stall_test(hidden=True),
+    'Frame.VisibleStallIsASlowFrame': stall_test(hidden=False),
 }
 
 

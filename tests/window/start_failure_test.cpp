@@ -59,31 +59,46 @@ TEST(StartFailure, NoDisplayIsOneLineAndStatus1) {
 }
 
 // Restarted for EGL where GLX gave nothing, SDL may come up on a driver that shows nothing, as when the X
-// server refuses the second connection: the game says there is no display rather than run unseen.
-TEST(StartFailure, AnEglRestartThatShowsNothingIsNoDisplay) {
+// server refuses the second connection, or not come up at all: either way the game says there is no display
+// rather than run unseen, as at the first start.
+TEST(StartFailure, AnEglRestartThatShowsNothingOrFailsIsNoDisplay) {
 #ifndef CIMERPAR_TEST_HOOKS
   GTEST_SKIP() << "built without CIMERPAR_TEST_HOOKS";
 #endif
-  test_support::TempFolder folder("cimerpar-egl-restart");
-  XvfbServer xvfb(1024, 768, {"-extension", "GLX"});
-  const std::string log = (folder.path() / "game.log").string();
-  const pid_t game = startChild({.argv = {CIMERPAR_GAME},
-                                 .extraEnv = {"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11",
-                                              "WAYLAND_DISPLAY=", "LIBGL_ALWAYS_SOFTWARE=1",
-                                              "CIMERPAR_TEST_EGL_RESTART_DRIVER=offscreen"},
-                                 .workingDir = folder.path().string(),
-                                 .logPath = log,
-                                 .keepFd = -1});
-  const std::optional<int> status = waitChild(game, std::chrono::seconds(30));
-  killChild(game);
-  ASSERT_TRUE(status.has_value()) << "still running 30 s later, on a driver that shows nothing";
-  EXPECT_EQ(*status, 1);
-  const std::string said = ourLines(readText(log));
-  EXPECT_TRUE(
-      said.starts_with("cimerpar: there is no display to open the game's window on: started again "
-                       "for EGL, SDL's video driver is offscreen, not x11"))
-      << said;
-  EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+  const struct {
+    const char* driver;
+    const char* line;
+  } rows[] = {
+      {"offscreen",
+       "cimerpar: there is no display to open the game's window on: started again for EGL, SDL's video "
+       "driver "
+       "is offscreen, not x11"},
+      // A driver SDL does not have makes SDL_Init itself fail.
+      {"no-such-driver",
+       "cimerpar: there is no display to open the game's window on: started again for EGL, SDL could not "
+       "start: no-such-driver not available"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.driver);
+    test_support::TempFolder folder("cimerpar-egl-restart");
+    XvfbServer xvfb(1024, 768, {"-extension", "GLX"});
+    const std::string log = (folder.path() / "game.log").string();
+    const pid_t game =
+        startChild({.argv = {CIMERPAR_GAME},
+                    .extraEnv = {"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11",
+                                 "WAYLAND_DISPLAY=", "LIBGL_ALWAYS_SOFTWARE=1",
+                                 std::string("CIMERPAR_TEST_EGL_RESTART_DRIVER=") + row.driver},
+                    .workingDir = folder.path().string(),
+                    .logPath = log,
+                    .keepFd = -1});
+    const std::optional<int> status = waitChild(game, std::chrono::seconds(30));
+    killChild(game);
+    ASSERT_TRUE(status.has_value()) << "still running 30 s later, with no display to show on";
+    EXPECT_EQ(*status, 1);
+    const std::string said = ourLines(readText(log));
+    EXPECT_TRUE(said.starts_with(row.line)) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+  }
 }
 
 struct FailureRow {

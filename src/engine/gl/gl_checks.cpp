@@ -46,8 +46,8 @@ GlChecks::GlChecks(const GlContextFacts& facts) {
   // Older and ES contexts have no context flags to ask, or their debug calls carry a suffix, and a browser
   // has no debug context: they are checked with glGetError alone.
 #if CIMERPAR_DESKTOP_GL
-  if (facts.es || !facts.debugContext) return;
-  if (facts.version < 43 && !facts.extensions.contains("GL_KHR_debug")) return;
+  if (facts.version.es || !facts.debugContext) return;
+  if (facts.version.number() < 43 && !facts.extensions.contains("GL_KHR_debug")) return;
   glEnable(GL_DEBUG_OUTPUT);
   glEnable(GL_DEBUG_OUTPUT_SYNCHRONOUS);
   glDebugMessageCallback(onDebugMessage, &firstMessage_);

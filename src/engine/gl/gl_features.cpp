@@ -51,14 +51,14 @@ std::string glString(GLenum name) {
   return value != nullptr ? value : "";
 }
 
-std::string versionText(bool es, int version) {
-  return std::string(es ? "OpenGL ES " : "OpenGL ") + std::to_string(version / 10) + "." +
-         std::to_string(version % 10);
+std::string versionText(const gl::Version& version) {
+  return std::string(version.es ? "OpenGL ES " : "OpenGL ") + std::to_string(version.major) + "." +
+         std::to_string(version.minor);
 }
 
 // The version the features follow: a forced target's own, else what the context offers.
 int featureVersion(const GlContextFacts& facts, const GlTarget& target) {
-  return target.forced ? target.major * 10 + target.minor : facts.version;
+  return target.forced ? target.version.number() : facts.version.number();
 }
 
 bool listed(const GlContextFacts& facts, const GlTarget& target, const char* extension) {
@@ -70,10 +70,11 @@ bool powerOfTwo(int side) { return side > 0 && std::has_single_bit(static_cast<u
 }  // namespace
 
 std::string glShortfall(const GlContextFacts& facts, const GlTarget& target) {
-  if (facts.es != target.es) return "it is " + versionText(facts.es, facts.version) + " instead";
-  const int lowest = target.forced ? target.major * 10 + target.minor : (facts.es ? 20 : 21);
-  if (facts.version < lowest) return "it offers only " + versionText(facts.es, facts.version);
-  if (!facts.es) {
+  const bool es = facts.version.es;
+  if (es != target.version.es) return "it is " + versionText(facts.version) + " instead";
+  const int lowest = target.forced ? target.version.number() : (es ? 20 : 21);
+  if (facts.version.number() < lowest) return "it offers only " + versionText(facts.version);
+  if (!es) {
     // A core profile compiles no shader older than 1.40, and ours are 1.20 or 3.30.
     const int needed =
         facts.coreProfile || glFeaturesFor(facts, target).dialect == ShaderDialect::Glsl330 ? 330 : 120;
@@ -88,9 +89,9 @@ std::string glShortfall(const GlContextFacts& facts, const GlTarget& target) {
 GlFeatures glFeaturesFor(const GlContextFacts& facts, const GlTarget& target) {
   const int v = featureVersion(facts, target);
   GlFeatures f;
-  f.es = facts.es;
+  f.es = facts.version.es;
   f.maxTextureSize = facts.maxTextureSize;
-  if (facts.es) {
+  if (f.es) {
     f.dialect = v >= 30 ? ShaderDialect::Essl300 : ShaderDialect::Essl100;
     f.samplerObjects = v >= 30;
     // OES_vertex_array_object's calls carry a suffix of their own; ES 2.0 sets the attributes instead.
@@ -135,8 +136,8 @@ TextureSetup textureSetupFor(const GlFeatures& features, int width, int height, 
   return setup;
 }
 
-GlVersionText parseGlVersion(std::string_view text) {
-  GlVersionText result;
+gl::Version parseGlVersion(std::string_view text) {
+  gl::Version result;
   // ES 1.x names its profile (ES-CM, ES-CL); ES 2.0 and later say "OpenGL ES ".
   for (const std::string_view prefix : {"OpenGL ES-CM ", "OpenGL ES-CL ", "OpenGL ES "}) {
     if (skipPrefix(text, prefix)) {
@@ -147,7 +148,10 @@ GlVersionText parseGlVersion(std::string_view text) {
   int major = 0;
   int minor = 0;
   int minorDigits = 0;
-  if (majorMinor(text, major, minor, minorDigits) && minor < 10) result.version = major * 10 + minor;
+  if (majorMinor(text, major, minor, minorDigits) && minor < 10) {
+    result.major = major;
+    result.minor = minor;
+  }
   return result;
 }
 
@@ -163,13 +167,13 @@ int parseShadingVersion(std::string_view text) {
 
 GlContextFacts readGlContextFacts() {
   GlContextFacts facts;
-  const GlVersionText version = parseGlVersion(glString(GL_VERSION));
-  facts.es = version.es;
-  facts.version = version.version;
+  facts.version = parseGlVersion(glString(GL_VERSION));
+  const bool es = facts.version.es;
+  const int version = facts.version.number();
   // A context below 2.0 may have no shading language at all, and may answer with nothing.
-  facts.shadingVersion = facts.version >= 20 ? parseShadingVersion(glString(GL_SHADING_LANGUAGE_VERSION)) : 0;
+  facts.shadingVersion = version >= 20 ? parseShadingVersion(glString(GL_SHADING_LANGUAGE_VERSION)) : 0;
   std::set<std::string> offered;
-  if (!facts.es && facts.version >= 30) {
+  if (!es && version >= 30) {
     // A core profile lists its extensions one by one only.
     GLint count = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &count);
@@ -190,12 +194,12 @@ GlContextFacts readGlContextFacts() {
     if (offered.contains(extension)) facts.extensions.insert(extension);
   }
 #if CIMERPAR_DESKTOP_GL
-  if (!facts.es && facts.version >= 32) {
+  if (!es && version >= 32) {
     GLint mask = 0;
     glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &mask);
     facts.coreProfile = (mask & GL_CONTEXT_CORE_PROFILE_BIT) != 0;
   }
-  if (!facts.es && facts.version >= 30) {
+  if (!es && version >= 30) {
     GLint flags = 0;
     glGetIntegerv(GL_CONTEXT_FLAGS, &flags);
     facts.debugContext = (flags & GL_CONTEXT_FLAG_DEBUG_BIT) != 0;

@@ -55,11 +55,18 @@ void requestGlContext(GlPath path) {
   // A debug context, so the renderer's checks get the driver's messages as errors happen.
   flags = SDL_GL_CONTEXT_DEBUG_FLAG;
 #endif
-  const GlVersion version = glVersionOf(path);
-  // No profile for 2.1: the driver then gives a compatibility context of any version it has.
-  const int profile = version.es                 ? SDL_GL_CONTEXT_PROFILE_ES
-                      : path == GlPath::Gl33Core ? SDL_GL_CONTEXT_PROFILE_CORE
-                                                 : 0;
+  const gl::Version version = glVersionOf(path);
+  int profile = 0;
+  switch (glProfileOf(path)) {
+    case GlProfile::Any:
+      break;
+    case GlProfile::Core:
+      profile = SDL_GL_CONTEXT_PROFILE_CORE;
+      break;
+    case GlProfile::Es:
+      profile = SDL_GL_CONTEXT_PROFILE_ES;
+      break;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, flags);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, version.major);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, version.minor);
@@ -191,9 +198,10 @@ int openWithContext(GameWindow& game, const std::string& title, geometry::PixelS
       if (!onX11()) break;
       // The hint counts only at SDL's start.
       closeGameWindow(game);
+      // Where SDL cannot even start again there is no display for the game, as at the first start.
       if (!startVideo(true)) {
-        answers.add({gl.forced.value_or(GlPath::Gl33Core), true}, sdlAnswer());
-        break;
+        game.failure = "started again for EGL, SDL could not start: " + sdlAnswer();
+        return kNoDisplay;
       }
       game.videoStarted = true;
       // SDL may start again on another driver, one that shows nothing: the same checks as the first start.
@@ -208,10 +216,7 @@ int openWithContext(GameWindow& game, const std::string& title, geometry::PixelS
     }
     for (const GlPath path : glPathsToTry(gl.forced)) {
       const GlRequest request{path, throughEgl};
-      if (tryContext(game, title, picture, fullScreen, gl, request, answers, windowMade)) {
-        game.glRequest = request;
-        return kScreenOpen;
-      }
+      if (tryContext(game, title, picture, fullScreen, gl, request, answers, windowMade)) return kScreenOpen;
     }
   }
   game.failure = answers.line();

@@ -10,15 +10,15 @@ namespace {
 #ifdef __EMSCRIPTEN__
 // A browser's WebGL 2 is OpenGL ES 3.0, its WebGL 1 OpenGL ES 2.0.
 constexpr GlPathEntry kPaths[] = {
-    {GlPath::Es30, "es3", {true, 3, 0}, "WebGL 2 (OpenGL ES 3.0)"},
-    {GlPath::Es20, "es2", {true, 2, 0}, "WebGL 1 (OpenGL ES 2.0)"},
+    {GlPath::Es30, "es3", {true, 3, 0}, GlProfile::Es, "WebGL 2 (OpenGL ES 3.0)"},
+    {GlPath::Es20, "es2", {true, 2, 0}, GlProfile::Es, "WebGL 1 (OpenGL ES 2.0)"},
 };
 #else
 constexpr GlPathEntry kPaths[] = {
-    {GlPath::Gl33Core, "gl33", {false, 3, 3}, "OpenGL 3.3 core"},
-    {GlPath::Gl21, "gl21", {false, 2, 1}, "OpenGL 2.1"},
-    {GlPath::Es30, "es3", {true, 3, 0}, "OpenGL ES 3.0"},
-    {GlPath::Es20, "es2", {true, 2, 0}, "OpenGL ES 2.0"},
+    {GlPath::Gl33Core, "gl33", {false, 3, 3}, GlProfile::Core, "OpenGL 3.3 core"},
+    {GlPath::Gl21, "gl21", {false, 2, 1}, GlProfile::Any, "OpenGL 2.1"},
+    {GlPath::Es30, "es3", {true, 3, 0}, GlProfile::Es, "OpenGL ES 3.0"},
+    {GlPath::Es20, "es2", {true, 2, 0}, GlProfile::Es, "OpenGL ES 2.0"},
 };
 #endif
 
@@ -32,9 +32,14 @@ const GlPathEntry* entryOf(GlPath path) {
 
 std::span<const GlPathEntry> glPaths() { return kPaths; }
 
-GlVersion glVersionOf(GlPath path) {
+gl::Version glVersionOf(GlPath path) {
   const GlPathEntry* entry = entryOf(path);
-  return entry != nullptr ? entry->version : GlVersion{};
+  return entry != nullptr ? entry->version : gl::Version{};
+}
+
+GlProfile glProfileOf(GlPath path) {
+  const GlPathEntry* entry = entryOf(path);
+  return entry != nullptr ? entry->profile : GlProfile::Any;
 }
 
 std::string_view glPathName(GlPath path) {

@@ -4,6 +4,12 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
+#include <utility>
+
 #include "platform_sdl/game_window.h"
 #include "sdl_keymap.h"
 #include "sdl_nav_keys.h"
@@ -16,11 +22,17 @@ namespace {
 class SdlBackend final : public Backend {
  public:
   SdlBackend(std::string title, picture::Picture icon, GlChoice gl, KeyMapSource keyMap)
-      : title_(std::move(title)),
-        icon_(std::move(icon)),
-        gl_(std::move(gl)),
-        makeKeyMap_(std::move(keyMap)) {}
-  ~SdlBackend() override { closeWindow(); }
+      : title_(std::move(title)), icon_(std::move(icon)), gl_(std::move(gl)), makeKeyMap_(std::move(keyMap)) {
+#ifdef __EMSCRIPTEN__
+    emscripten_set_visibilitychange_callback(this, false, visibilityChanged);
+#endif
+  }
+  ~SdlBackend() override {
+    closeWindow();
+#ifdef __EMSCRIPTEN__
+    emscripten_set_visibilitychange_callback(nullptr, false, nullptr);
+#endif
+  }
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
@@ -54,6 +66,9 @@ class SdlBackend final : public Backend {
   void pollEvents(std::vector<InputEvent>& out) override;
   void sampleKeys(std::array<bool, kKeyCount>& keys) override;
   double clockSeconds() override;
+#ifdef __EMSCRIPTEN__
+  double takeHiddenSeconds() override;
+#endif
   void closeWindow() override;
 #ifdef __EMSCRIPTEN__
   void announce(std::string_view text) override {
@@ -82,6 +97,12 @@ class SdlBackend final : public Backend {
   KeyMapSource makeKeyMap_;
   std::array<int, kKeyCount> keyMap_{};
   bool keyMapStale_ = true;
+#ifdef __EMSCRIPTEN__
+  // Told by the page as it happens, not at the next frame: a hidden page has none.
+  static EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void* backend);
+  double hiddenSince_ = -1.0;  // the clock when the page was hidden; -1 while it shows
+  double hiddenSeconds_ = 0.0;
+#endif
 };
 
 int buttonBit(Uint8 button) {
@@ -222,6 +243,29 @@ double SdlBackend::clockSeconds() {
   if (frequency_ == 0) frequency_ = SDL_GetPerformanceFrequency();
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(frequency_);
 }
+
+#ifdef __EMSCRIPTEN__
+EM_BOOL SdlBackend::visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void* backend) {
+  auto& self = *static_cast<SdlBackend*>(backend);
+  if (event->hidden && self.hiddenSince_ < 0) {
+    self.hiddenSince_ = self.clockSeconds();
+  } else if (!event->hidden && self.hiddenSince_ >= 0) {
+    self.hiddenSeconds_ += self.clockSeconds() - self.hiddenSince_;
+    self.hiddenSince_ = -1.0;
+  }
+  return EM_FALSE;  // SDL hears of it too
+}
+
+double SdlBackend::takeHiddenSeconds() {
+  if (hiddenSince_ >= 0) {
+    // Still hidden, yet a frame runs: its time so far counts as hidden too.
+    const double now = clockSeconds();
+    hiddenSeconds_ += now - hiddenSince_;
+    hiddenSince_ = now;
+  }
+  return std::exchange(hiddenSeconds_, 0.0);
+}
+#endif
 
 void SdlBackend::closeWindow() {
   closeGameWindow(game_);

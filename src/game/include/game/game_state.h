@@ -39,6 +39,8 @@ struct Game {
   std::int32_t mouseWheel = 0;
   std::int32_t mouseButtons = 0;
   std::int32_t prevButtons = 0;
+  // The clock as read at the head of the frame, beside the mouse: every time the frame's work goes by.
+  double now = 0.0;
 
   // Camera rig and zoom.
   Handle camera = 0;

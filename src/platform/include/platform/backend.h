@@ -35,6 +35,8 @@ class Backend {
   // Current held state of each scancode's key (only asked while the window has focus).
   virtual void sampleKeys(std::array<bool, kKeyCount>& keys) = 0;
   virtual double clockSeconds() = 0;
+  // The clock's seconds the page spent hidden since the last call; only a browser's page is ever hidden so.
+  virtual double takeHiddenSeconds() { return 0.0; }
   virtual void closeWindow() = 0;
   // Says the words to a screen reader, where the system has one to tell; the desktop has none.
   virtual void announce(std::string_view /*text*/) {}

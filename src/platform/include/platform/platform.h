@@ -1,5 +1,6 @@
-// The platform services the game calls: window, input, clock and the frame flip, with random numbers and
-// software images handed through.
+// The platform services the game calls: window, input, clock and the frame's gathering and presenting, with
+// random numbers and software images handed through. The loop that runs the frames is the program's
+// (platform_sdl/program_loop.h).
 #pragma once
 
 #include <array>
@@ -11,7 +12,6 @@
 #include "platform/backend.h"
 #include "platform/images.h"
 #include "platform/input.h"
-#include "platform/program_end.h"
 #include "platform/random.h"
 #include "platform/screen_status.h"
 
@@ -41,6 +41,9 @@ class Platform {
   MouseReading readMouse() const;
   bool keyDown(int scancode) const;
   double clockSeconds();
+  // How long the page was hidden since the last call: a browser gives a hidden page no frames. Always 0 on
+  // the desktop, where a minimised window still runs its frames.
+  double takeHiddenSeconds() { return backend_.takeHiddenSeconds(); }
   // Seeds the random numbers from the clock.
   void seedRandom() { random_.seed(backend_.clockSeconds()); }
   double randomUnit() { return random_.unit(); }
@@ -52,16 +55,16 @@ class Platform {
   void drawText(ImageHandle image, float x, float y, std::string_view text) {
     images_.drawText(image, x, y, text);
   }
-  // presentFrame, then gatherInput: the end of every frame.
+  // presentFrame, then gatherInput: for loops that draw without the game's frame (tests, benchmarks).
   void flipFrame();
   // Swaps, and waits a little if the window is hidden.
   void presentFrame();
-  // Gathers the messages, samples the keys if the window has focus, then applies the messages.
+  // The head of a frame: gathers the messages, samples the keys if the window has focus, then applies the
+  // messages. Before the first frame is presented it gathers nothing: the first frame reads the state before
+  // any message.
   void gatherInput();
   // The navigation presses the last gathering brought, in order; only those made while the window had focus.
   const std::vector<NavPress>& navPresses() const { return navPresses_; }
-  // Ends the run: throws ProgramEnd with the status, so no game code runs after it.
-  [[noreturn]] void endProgram(int status);
 
   // The game's own events in words, for a screen reader; the rules never read them back.
   void announce(std::string_view text) {
@@ -76,7 +79,7 @@ class Platform {
 
   // openScreen's last status; kNoWindow before it is called.
   int screenStatus() const { return screenStatus_; }
-  // Where the picture of openScreen's size shows in the drawable, as of the last flipFrame.
+  // Where the picture of openScreen's size shows in the drawable, as of the last gathering.
   const geometry::PictureFit& pictureFit() const { return fit_; }
 
   const std::uint32_t* imagePixels(ImageHandle image) const { return images_.pixels(image); }
@@ -84,7 +87,7 @@ class Platform {
   int imageHeight(ImageHandle image) const { return images_.height(image); }
   void freeImage(ImageHandle image) { images_.free(image); }
 
-  // How long flipFrame waits for a message while the window is hidden.
+  // How long presentFrame waits for a message while the window is hidden.
   static constexpr int kHiddenWaitMilliseconds = 50;
 
   // The kept state, for the backends' tests and headless scripts.
@@ -104,6 +107,7 @@ class Platform {
   };
   Backend& backend_;
   bool windowOpen_ = false;
+  bool presented_ = false;
   int screenStatus_ = kNoWindow;
   geometry::PictureFit fit_;
   InputState input_;

@@ -6,22 +6,21 @@
 #include <string>
 #include <string_view>
 
+#include "gl_version/gl_version.h"
+
 namespace engine {
 
 // The context the window service asked for. A forced one is held to its version's core features, whatever
 // extensions the driver lists, so that the code a weaker driver needs is the code that runs.
 struct GlTarget {
-  bool es = false;
-  int major = 3;
-  int minor = 3;
+  gl::Version version{false, 3, 3};
   bool forced = false;
 };
 
 // What a context reports of itself; read once from the current one by readGlContextFacts, and handed to
 // whatever judges or draws on that context.
 struct GlContextFacts {
-  bool es = false;
-  int version = 0;         // major * 10 + minor
+  gl::Version version;
   int shadingVersion = 0;  // 120, 330, …; 100, 300, … on ES
   bool coreProfile = false;
   std::set<std::string> extensions;  // only those the renderer asks about
@@ -30,12 +29,8 @@ struct GlContextFacts {
 };
 
 // What GL_VERSION says of the context: "4.5 (Core Profile) Mesa 22.3.6", "OpenGL ES 3.2 Mesa 22.3.6", or a
-// browser's "OpenGL ES 3.0 (WebGL 2.0 (OpenGL ES 3.0 Chromium))". A version of 0 when it names none.
-struct GlVersionText {
-  bool es = false;
-  int version = 0;  // major * 10 + minor
-};
-GlVersionText parseGlVersion(std::string_view text);
+// browser's "OpenGL ES 3.0 (WebGL 2.0 (OpenGL ES 3.0 Chromium))". A version of 0.0 when it names none.
+gl::Version parseGlVersion(std::string_view text);
 // GL_SHADING_LANGUAGE_VERSION's "4.50 NVIDIA", "1.20" or "OpenGL ES GLSL ES 3.00 (WebGL GLSL ES 3.00)" as
 // 450, 120 or 300; 0 when it names none.
 int parseShadingVersion(std::string_view text);

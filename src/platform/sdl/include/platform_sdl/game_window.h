@@ -18,7 +18,6 @@ struct GameWindow {
   void* glContext = nullptr;  // an SDL_GLContext; none without OpenGL
   SDL_Cursor* arrow = nullptr;
   bool videoStarted = false;
-  GlRequest glRequest;  // the context's path, once open
   std::string failure;  // what was asked and what the system answered, when opening failed
 };
 

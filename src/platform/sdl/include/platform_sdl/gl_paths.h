@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "gl_version/gl_version.h"
+
 namespace platform {
 
 enum class GlPath : std::uint8_t {
@@ -24,11 +26,11 @@ struct GlRequest {
   bool throughEgl = false;
 };
 
-// The version a path asks for.
-struct GlVersion {
-  bool es = false;
-  int major = 0;
-  int minor = 0;
+// The profile a path's context is asked for.
+enum class GlProfile : std::uint8_t {
+  Any,   // none named: the driver gives a compatibility context of any version it has
+  Core,  // the desktop's core profile
+  Es,    // OpenGL ES
 };
 
 // One path of this platform's table: what the window, the graphics settings and the frame benchmark know
@@ -36,7 +38,8 @@ struct GlVersion {
 struct GlPathEntry {
   GlPath path;
   std::string_view name;  // for CIMERPAR_GL (the page's ?gl= in a browser) and the path line
-  GlVersion version;
+  gl::Version version;    // the API and version it asks for
+  GlProfile profile;
   std::string_view title;  // "OpenGL ES 2.0"
 };
 
@@ -45,7 +48,9 @@ struct GlPathEntry {
 std::span<const GlPathEntry> glPaths();
 
 // A path's version, empty where this platform has no such path.
-GlVersion glVersionOf(GlPath path);
+gl::Version glVersionOf(GlPath path);
+// A path's profile; Any where this platform has no such path.
+GlProfile glProfileOf(GlPath path);
 std::string_view glPathName(GlPath path);
 // The path a name (as glPathName gives it) stands for; none for any other text or a path this platform lacks.
 std::optional<GlPath> parseGlPath(std::string_view name);

@@ -1,5 +1,5 @@
-// A whole game running headless through the real engine, its mouse, keys and clock fed through the window's
-// messages and the frame flip as a player's are.
+// A whole game running headless through the real engine and the game's own frame, its mouse, keys and clock
+// fed through the window's messages and the frame's gathering as a player's are.
 #pragma once
 
 #include <cmath>
@@ -32,26 +32,20 @@ class HeadlessGame : public test_input::DrivenWindow {
   // Every frame is built as for the window and handed to a renderer that draws nothing.
   explicit HeadlessGame(engine::PictureDecoder decoder = {}, std::string pictureRoot = "")
       : engine_(strictConfig(std::move(decoder), std::move(pictureRoot))), game(engine_, platform) {
-    // The window opens under the pointer, at its top-left corner, and gets focus with the first flip.
+    // The window opens under the pointer, at its top-left corner, and gets focus with the first gathering.
     queue({test_input::message(Kind::FocusGained), test_input::move(0, 0)});
   }
 
-  // Start-up and the window's first two frames: the first sees no input, and the input gathered after it
+  // Start-up and the window's first two frames: the first gathers no input, and the one presented after it
   // brings focus and the pointer; the second's is the first to sample the keys.
   void start() {
     startUp(game);
-    stepFrame(game);
-    platform.presentFrame();
-    frame();
+    frame(2);
   }
 
-  // Each frame first gathers the input given since the last one.
+  // The game's own frames: each first gathers the input given since the last one was presented.
   void frame(int count = 1) {
-    for (int i = 0; i < count; ++i) {
-      platform.gatherInput();
-      stepFrame(game);
-      platform.presentFrame();
-    }
+    for (int i = 0; i < count; ++i) runFrame(game);
   }
 
   // Where a world point shows in the window, seen from the camera straight above the origin.
@@ -94,7 +88,7 @@ class HeadlessGame : public test_input::DrivenWindow {
     return projectEntity(game.cards[static_cast<std::size_t>(position)].entity, 0.1f);
   }
 
-  // Held on the keyboard; the next flip samples it.
+  // Held on the keyboard; the next frame's gathering samples it.
   void holdKey(int scancode) { backend.held[static_cast<std::size_t>(scancode)] = true; }
   void releaseKey(int scancode) { backend.held[static_cast<std::size_t>(scancode)] = false; }
   void pressKeyForOneFrame(int scancode) {

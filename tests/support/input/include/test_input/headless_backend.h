@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "game/animation_steps.h"
 #include "platform/backend.h"
 
 namespace test_input {
@@ -17,7 +19,7 @@ using platform::InputEvent;
 class HeadlessBackend : public platform::Backend {
  public:
   static constexpr std::int64_t kTicksPerStep = 1000;
-  static constexpr std::int64_t kTicksPerSecond = 360 * kTicksPerStep;
+  static constexpr std::int64_t kTicksPerSecond = kAnimationStepsPerSecond * kTicksPerStep;
   // Whole ticks nearest to `seconds`.
   static std::int64_t ticksIn(double seconds) {
     return static_cast<std::int64_t>(seconds * static_cast<double>(kTicksPerSecond) +
@@ -26,7 +28,7 @@ class HeadlessBackend : public platform::Backend {
 
   std::int64_t ticks = 1000 * kTicksPerSecond;   // what clockSeconds reports
   std::int64_t ticksPerSwap = kTicksPerStep;     // how far each swap moves the clock
-  std::vector<InputEvent> queued;                // delivered, in order, by the next flipFrame
+  std::vector<InputEvent> queued;                // delivered, in order, by the next gathering
   std::array<bool, platform::kKeyCount> held{};  // the keyboard as the system sees it
   int swaps = 0;
   geometry::PixelSize drawable{1024, 768};  // what drawableSize reports
@@ -34,6 +36,7 @@ class HeadlessBackend : public platform::Backend {
   int waits = 0;                            // calls of waitForMessages
   std::vector<std::string> announced;       // what announce said, in order
   platform::PlaySummary shownPlay;          // what showPlay last told
+  double hiddenSeconds = 0.0;               // what the next takeHiddenSeconds reports, then 0
 
   void advanceClock(double seconds) { ticks += ticksIn(seconds); }
   double now() const { return static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond); }
@@ -53,6 +56,7 @@ class HeadlessBackend : public platform::Backend {
   }
   void sampleKeys(std::array<bool, platform::kKeyCount>& keys) override { keys = held; }
   double clockSeconds() override { return now(); }
+  double takeHiddenSeconds() override { return std::exchange(hiddenSeconds, 0.0); }
   void closeWindow() override {}
   void announce(std::string_view text) override { announced.emplace_back(text); }
   void showPlay(const platform::PlaySummary& summary) override { shownPlay = summary; }
