@@ -8,8 +8,8 @@
 #include <malloc.h>
 #endif
 
-#include "wired_game.h"
 #include "platform_sdl/program_loop.h"
+#include "wired_game.h"
 
 int main(int, [[maybe_unused]] char** argv) {
 #if defined(__GLIBC__)
