@@ -8,12 +8,14 @@ target_link_options(cimerpar PRIVATE
   -sENVIRONMENT=web
   # How the game ended, for the page.
   "--js-library=${PROJECT_SOURCE_DIR}/web/page_library.js")
-# The picture folders at /assets, which the picture-root search finds beside the program (SDL's base path is
-# / in a browser).
+# The picture folders, as the page gets them (web/site_pictures.cmake), at /assets, which the picture-root
+# search finds beside the program (SDL's base path is / in a browser).
+include(${PROJECT_SOURCE_DIR}/web/site_pictures.cmake)
 foreach(folder IN LISTS CIMERPAR_PICTURE_FOLDERS)
-  target_link_options(cimerpar PRIVATE "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets/${folder}@/assets/${folder}")
+  target_link_options(cimerpar PRIVATE "SHELL:--preload-file ${CIMERPAR_SITE_PICTURES}/${folder}@/assets/${folder}")
 endforeach()
-set_property(TARGET cimerpar APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/page_library.js)
+add_dependencies(cimerpar cimerpar_site_pictures)
+set_property(TARGET cimerpar APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/page_library.js ${site_pictures})
 # The page is our own, so emcc makes no .html: Debian's minify_html crashes on any .html output at -O1 and
 # above (-sMINIFY_HTML=0 would be the way round it).
 
