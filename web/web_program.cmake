@@ -3,6 +3,9 @@
 target_link_options(cimerpar PRIVATE
   # WebGL 2 for the es3 path, WebGL 1 for es2.
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
+  # The renderer uses no WebGL extension: enabling each one the browser offers, as Emscripten does by
+  # default, took 30 ms of the start-up on SwiftShader.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   # The decoded pictures alone are about 33 MiB.
   -sINITIAL_MEMORY=67108864 -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
