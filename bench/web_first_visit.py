@@ -47,12 +47,34 @@ def visit(page, url):
     return page.script(VISIT)
 
 
+class WorkerRefused:
+    """The emulated line is the page's alone: a service worker installed during the first visit would fetch
+    past it, at the machine's speed, and fill the browser's cache for the page's own requests. So its script
+    is refused then: on a real line such a worker would share the line with the page, never speed it up."""
+    refused = False
+    send_head = serve.SiteHandler.send_head
+
+    @staticmethod
+    def answer(handler):
+        if WorkerRefused.refused and handler.path.endswith('/service-worker.js'):
+            handler.send_error(404)
+            return None
+        return WorkerRefused.send_head(handler)
+
+
+serve.SiteHandler.send_head = WorkerRefused.answer
+
+
 def one_round(url):
     page = web_test.Page('about:blank', tempfile.mkdtemp(prefix='cimerpar-first-visit-'))
     page.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': RUNTIME_MARK})
     page.driver.execute_cdp_cmd('Network.enable', {})
     page.driver.execute_cdp_cmd('Network.emulateNetworkConditions', LINE)
+    WorkerRefused.refused = True
     uncached = visit(page, url)
+    WorkerRefused.refused = False
+    page.driver.get(url)
+    page.first_frame()
     page.driver.set_script_timeout(120)
     page.driver.execute_async_script(
         'const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));')
