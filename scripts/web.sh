@@ -2,8 +2,8 @@
 # Builds the game for the browser with Debian's Emscripten (the web preset): build/web/site/, one folder any
 # static host can serve as it is.
 #
-#   scripts/web.sh           build/web/site: the page, cimerpar.js, .wasm and .data with .gz copies, the
-#                            icons, the manifest and the service worker
+#   scripts/web.sh           build/web/site: the page, cimerpar.js, .wasm and .data with .br and .gz copies,
+#                            the icons, the manifest and the service worker
 #   scripts/web.sh --test    the same, then the unit tests under node and the game in headless Chromium
 #   scripts/web.sh --serve   the same, then serves the site on http://127.0.0.1:8080/ until Ctrl+C
 #   scripts/web.sh --build-tests   builds what --test runs, without running it (the test command's early build)

@@ -1,6 +1,7 @@
 # Lays out the web site, build/web/site: the page, the program and its data, the icons and the manifest,
-# each large file also precompressed (.gz), and the service worker with the build's files under a cache name
-# of their own. Run by the web build: cmake -DSOURCE= -DPROGRAM= -DSITE= -DVERSION= -DFILES= -P make_site.cmake
+# each large file also precompressed (.br and .gz), and the service worker with the build's files under a
+# cache name of their own. Run by the web build:
+#   cmake -DSOURCE= -DPROGRAM= -DSITE= -DVERSION= -DFILES= -P make_site.cmake
 cmake_policy(VERSION 3.25)
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/icons)
@@ -37,12 +38,16 @@ string(REPLACE "@FILES@" "${listed}" worker "${worker}")
 file(WRITE ${SITE}/service-worker.js "${worker}")
 
 # Precompressed copies for hosts that serve them (and scripts/web.sh --serve): the program, its data and the
-# scripts; gzip -n, so the same files give the same bytes.
+# scripts, in brotli for browsers that take it (every current one, over HTTPS) and gzip for the rest. Brotli's
+# largest window (16 MiB) finds what the card pictures share: their data goes in about a quarter of gzip's
+# bytes. gzip -n and brotli are deterministic, so the same files give the same bytes.
 find_program(GZIP gzip REQUIRED)
+find_program(BROTLI brotli REQUIRED)
 foreach(file IN LISTS files)
   file(SIZE ${SITE}/${file} size)
   if(size GREATER 4096 AND NOT file MATCHES "\\.png$")
     execute_process(COMMAND ${GZIP} -9 -n -c ${SITE}/${file} OUTPUT_FILE ${SITE}/${file}.gz COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${BROTLI} -q 11 -w 24 -f -o ${SITE}/${file}.br ${SITE}/${file} COMMAND_ERROR_IS_FATAL ANY)
   endif()
 endforeach()
 file(TOUCH ${SITE}.made)

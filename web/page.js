@@ -128,6 +128,17 @@
     fullscreen.hidden = !document.fullscreenEnabled;
     running = true;
     canvas.focus();
+    keepOffline();
+  }
+
+  // The service worker fills its cache once the game runs: on a first visit, earlier, it would fetch every
+  // file a second time beside the page's own fetches. Then the browser's copies are current, and a host
+  // answers "not modified".
+  function keepOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('service-worker.js').catch((error) => {
+      console.warn('cimerpar: no offline copy: ' + error);
+    });
   }
 
   const params = new URLSearchParams(location.search);
@@ -213,12 +224,6 @@
     canvas.focus({ preventScroll: true });
   });
   restart.addEventListener('click', () => location.reload());
-
-  if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('service-worker.js').catch((error) => {
-      console.warn('cimerpar: no offline copy: ' + error);
-    });
-  }
 
   const program = document.createElement('script');
   program.src = 'cimerpar.js';

@@ -3,14 +3,20 @@
 target_link_options(cimerpar PRIVATE
   # WebGL 2 for the es3 path, WebGL 1 for es2.
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
+  # The renderer uses no WebGL extension: enabling each one the browser offers, as Emscripten does by
+  # default, took 30 ms of the start-up on SwiftShader.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   # The decoded pictures alone are about 33 MiB.
   -sINITIAL_MEMORY=67108864 -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web)
-# The picture folders at /assets, which the picture-root search finds beside the program (SDL's base path is
-# / in a browser).
+# The picture folders, as the page gets them (web/site_pictures.cmake), at /assets, which the picture-root
+# search finds beside the program (SDL's base path is / in a browser).
+include(${PROJECT_SOURCE_DIR}/web/site_pictures.cmake)
 foreach(folder IN LISTS CIMERPAR_PICTURE_FOLDERS)
-  target_link_options(cimerpar PRIVATE "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets/${folder}@/assets/${folder}")
+  target_link_options(cimerpar PRIVATE "SHELL:--preload-file ${CIMERPAR_SITE_PICTURES}/${folder}@/assets/${folder}")
 endforeach()
+add_dependencies(cimerpar cimerpar_site_pictures)
+set_property(TARGET cimerpar APPEND PROPERTY LINK_DEPENDS ${site_pictures})
 # The page is our own, so emcc makes no .html: Debian's minify_html crashes on any .html output at -O1 and
 # above (-sMINIFY_HTML=0 would be the way round it).
 

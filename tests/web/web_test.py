@@ -384,6 +384,43 @@ def installable_offline_test(run):
     deal_and_turn(page, page.click)
 
 
+def first_visit_test(run):
+    """A first visit fetches the program and its pictures once each, beside each other from the page's start
+    (the page's preloads are the requests the program makes), brotli-packed, the WebAssembly compiled as it
+    streams in; the service worker comes after the first frame, so it fetches nothing a second time. Then
+    the game plays offline."""
+    page = run.page()
+    page.first_frame()
+    check(page.script('return navigator.serviceWorker.controller') is None,
+          'a service worker answered the first visit')
+    files = page.script(
+        'return performance.getEntriesByType("resource").map((r) => '
+        '[r.name.split("/").pop(), r.startTime, r.transferSize, r.decodedBodySize])')
+    page_in = page.script('return performance.getEntriesByType("navigation")[0].responseEnd')
+    for name in ('cimerpar.js', 'cimerpar.wasm', 'cimerpar.data'):
+        fetched = [f for f in files if f[0] == name]
+        check(len(fetched) == 1, f'{name} was fetched {len(fetched)} times: {fetched}')
+        _, start, sent, body = fetched[0]
+        packed = os.path.getsize(os.path.join(run.site, name + '.br'))
+        check(sent < body and abs(sent - packed) < 1024, f'{name}: {sent} bytes sent for {body}, not its .br copy')
+        check(start < page_in + 50, f'{name} asked for at {start:.0f} ms, the page in at {page_in:.0f} ms')
+    page.frames(30)
+    said = '\n'.join(page.logs())
+    for warning in ('preloaded using link preload but not used', 'wasm streaming compile failed'):
+        check(warning not in said, f'the console says: {warning}')
+    page.driver.set_script_timeout(120)
+    page.driver.execute_async_script(
+        'const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));')
+    for name in ('cimerpar.wasm', 'cimerpar.data'):
+        sent = [status for path, status in run.server.answers if path == '/' + name and status == 200]
+        check(len(sent) == 1, f'{name} was sent whole {len(sent)} times: {run.server.answers}')
+    page.driver.set_network_conditions(offline=True, latency=0, download_throughput=0, upload_throughput=0)
+    run.server.shutdown()
+    page.driver.refresh()
+    page.first_frame()
+    deal_and_turn(page, page.click)
+
+
 def wheel_test(run):
     """Three notches of a mouse wheel zoom out as three; a trackpad's burst of small deltas by one a 100
     pixels. (From the start the camera can only move back: towards the player, positive deltas.)"""
@@ -738,6 +775,7 @@ TESTS = {
     'Frame.PressActedOnInTheNextFrame': press_delay_test,
     'Frame.HiddenTabCountsNoSeconds': stall_test(hidden=True),
     'Frame.VisibleStallIsASlowFrame': stall_test(hidden=False),
+    'Page.FirstVisitFetchesEachFileOnce': first_visit_test,
 }
 
 
