@@ -42,10 +42,10 @@ logged build-tests nice -n 5 cmake --build --preset arm64-test -j"$jobs"
 say "built the arm64 tests in $((SECONDS - t)) s"
 t=$SECONDS
 IFS=';' read -ra emulator <<<"$(cmake_cached build/arm64-test CMAKE_CROSSCOMPILING_EMULATOR)"
-# The emulator's first start, on one test program: judged by the tests it lists, and tried twice, since a
-# first start under load can fail by chance.
+# The emulator's first start, on one test program: judged by the tests it lists in the try's log ($1), and
+# tried twice, since a first start under load can fail by chance.
 emulator_lists_tests() {
-  "${emulator[@]}" build/arm64-test/tests/geometry_tests --gtest_list_tests </dev/null && grep -q '^  [A-Za-z]' "$try_log"
+  "${emulator[@]}" build/arm64-test/tests/geometry_tests --gtest_list_tests </dev/null && grep -q '^  [A-Za-z]' "$1"
 }
 twice emulator-start emulator_lists_tests
 say "headless tests under ${emulator[*]}"

@@ -22,18 +22,18 @@ logged() {
 
 # twice NAME STEP [ARGUMENT...]
 # For a step whose failure can be transient (the network, a program's first start under load): runs function
-# STEP with the arguments up to twice, each try's output in a log of its own, $logs/NAME.log then
-# $logs/NAME.try2.log, both kept. STEP judges by what the program left, not only by its status, and clears
-# what a failed try left before it starts. It runs without `set -e`: its last command's status is its
-# verdict. `try_log` names the current try's log.
+# STEP up to twice, each try's output in a log of its own, $logs/NAME.log then $logs/NAME.try2.log, both kept.
+# STEP is given the try's log, then the arguments; it judges by what the program left, not only by its
+# status, and clears what a failed try left before it starts. It runs without `set -e`: its last command's
+# status is its verdict.
 twice() {
-  local name=$1 step=$2 try
+  local name=$1 step=$2 try try_log
   shift 2
   mkdir -p "$logs"
   for try in 1 2; do
     try_log="$logs/$name.log"
     ((try == 1)) || try_log="$logs/$name.try$try.log"
-    if "$step" "$@" >"$try_log" 2>&1; then
+    if "$step" "$try_log" "$@" >"$try_log" 2>&1; then
       ((try == 1)) || say "$name passed at the second try; the first try's log: $logs/$name.log"
       return 0
     fi

@@ -8,7 +8,7 @@
 #   scripts/web.sh --serve   the same, then serves the site on http://127.0.0.1:8080/ until Ctrl+C
 #   scripts/web.sh --build-tests   builds what --test runs, without running it (the test command's early build)
 #
-# The libraries come from the library cache into build/web-libraries (scripts/web-libraries.sh).
+# The libraries come from the library cache into build/web-libraries (scripts/cross-libraries.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/web"
@@ -32,7 +32,7 @@ esac
 
 "$root/scripts/install-deps.sh" web
 ((build_tests == 0)) || "$root/scripts/install-deps.sh" build test
-"$root/scripts/web-libraries.sh"
+"$root/scripts/cross-libraries.sh" web
 mkdir -p "$logs"
 cd "$root"
 

@@ -7,7 +7,7 @@
 #   scripts/windows.sh --test    the same, then the unit and headless game tests, a real-window smoke test of
 #                                the zip, and the installer's install, game and uninstall
 #
-# The libraries come from the library cache into build/windows-libraries (scripts/windows-libraries.sh).
+# The libraries come from the library cache into build/windows-libraries (scripts/cross-libraries.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/windows"
@@ -19,7 +19,7 @@ parse_test_option "$@"
 
 # The Linux build's sections too: CMake, GLM's and GoogleTest's sources, and the real-window tests.
 "$root/scripts/install-deps.sh" build test windows
-"$root/scripts/windows-libraries.sh"
+"$root/scripts/cross-libraries.sh" windows
 mkdir -p "$logs"
 cd "$root"
 
@@ -52,17 +52,17 @@ unset WINEPATH  # a DLL missing from the zip must show as missing
 # A prefix Wine can run programs in: its registry and its system folder.
 prefix_usable() { [ -f "$1/system.reg" ] && [ -d "$1/drive_c/windows/system32" ]; }
 
-# Makes Wine prefix $1 afresh. wineboot's status is not trusted: it has ended non-zero with the prefix made
-# whole and a log that reads as a success. What it left is judged instead, once the server has finished
-# writing the registry. Its log keeps Wine's errors, which the tests' settings hide.
+# A try of twice: makes Wine prefix $2 afresh. wineboot's status is not trusted: it has ended non-zero with
+# the prefix made whole and a log that reads as a success. What it left is judged instead, once the server
+# has finished writing the registry. Its log keeps Wine's errors, which the tests' settings hide.
 make_prefix() {
-  local status=0
-  rm -rf "$1"
-  WINEPREFIX="$1" WINEDEBUG=err+all,fixme-all env -u DISPLAY wineboot -i </dev/null || status=$?
-  WINEPREFIX="$1" wineserver -w || true
+  local prefix=$2 status=0
+  rm -rf "$prefix"
+  WINEPREFIX="$prefix" WINEDEBUG=err+all,fixme-all env -u DISPLAY wineboot -i </dev/null || status=$?
+  WINEPREFIX="$prefix" wineserver -w || true
   # Above 128, a signal ended it: main() itself returns 0 on every path that ends there.
   echo "wineboot -i ended with status $status"
-  prefix_usable "$1"
+  prefix_usable "$prefix"
 }
 
 if ! prefix_usable "$WINEPREFIX"; then
