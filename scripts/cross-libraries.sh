@@ -184,7 +184,6 @@ target_names="$(awk 'NF { printf " %s", $1 }' <<<"$targets")"
 # Emscripten's JavaScript optimiser needs acorn, which only Debian's node finds by itself (the machine's
 # first node may be one installed by hand): node-acorn's folder, for either.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-prepare_source_list
 for target in "$@"; do
   read -r _ packages files folder libraries < <(awk -v t="$target" '$1 == t' <<<"$targets") ||
     fail "no target $target; the targets:$target_names"
@@ -194,6 +193,7 @@ for target in "$@"; do
   toolchain=${toolchain_files[0]}
   work="$root/$folder" prefix="$root/$folder/prefix" sources="$root/$folder/sources" logs="$root/$folder/logs"
   mkdir -p "$prefix" "$sources" "$logs"
+  prepare_source_list
   copy_glm
   for library in $libraries; do
     kept_library "$prefix" "$target-$library" "$(library_inputs "$target-$library")" "${target}_$library"
