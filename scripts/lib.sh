@@ -1,5 +1,6 @@
 # What the build and test scripts share: progress lines, logged steps, a second try for steps that can fail
-# by chance, a build's cached settings, the scripts' common option and their outputs. Sourced, not run.
+# by chance, a build's cached settings, the presets' folders, the test build, the scripts' common options and
+# their outputs. Sourced, not run.
 # Steps that log set `logs` (the folder for their logs) first; `label` names the script in progress lines.
 label="${label:-$(basename "$0" .sh)}"
 started=$SECONDS
@@ -58,14 +59,32 @@ build_output() {
   echo "${matches[0]}"
 }
 
-# The option the building scripts share: --test also tests what they build. Sets run_tests to 0 or 1.
-parse_test_option() {
-  run_tests=0
+# The folder of configure preset NAME, as CMakePresets.json names it.
+preset_folder() {
+  cmake -DPRESET="$1" -P "$(dirname "${BASH_SOURCE[0]}")/../cmake/preset_folder.cmake"
+}
+
+# test_build [TARGET...]
+# The desktop test build (the test preset, in $(preset_folder test)): configured, then the targets built, or
+# everything. Warnings are errors, clang-tidy checks the game's sources as they compile, and the game the
+# real-window tests run ends at its first OpenGL error; builds for players carry none of these.
+test_build() {
+  local targets=()
+  [ $# -eq 0 ] || targets=(--target "$@")
+  (cd "$(dirname "${BASH_SOURCE[0]}")/.." && cmake --preset test >/dev/null &&
+    cmake --build --preset test -j"$(nproc)" "${targets[@]}")
+}
+
+# The options the building scripts share: --test also tests what they build; --build-only builds what --test
+# runs without running it (the test command's early builds). Sets run_tests and build_tests to 0 or 1.
+parse_build_option() {
+  run_tests=0 build_tests=0
   case "${1:-}" in
     "") ;;
-    --test) run_tests=1 ;;
+    --test) run_tests=1 build_tests=1 ;;
+    --build-only) build_tests=1 ;;
     *)
-      echo "usage: $0 [--test]" >&2
+      echo "usage: $0 [--test | --build-only]" >&2
       exit 2
       ;;
   esac
