@@ -16,7 +16,7 @@ label="libraries"
 # first one the preset's, which reads the prefix from CIMERPAR_<TARGET>_PREFIX); the folder of the prefix,
 # the sources and the logs; and the libraries in the order they are built (one may build against those
 # before it).
-targets='
+target_table='
 windows  gcc-mingw-w64-x86-64-posix,g++-mingw-w64-x86-64-posix  cmake/mingw-w64-x86_64.cmake,cmake/mingw-w64-static-libraries.cmake  build/windows-libraries  sdl2 libpng libepoxy googletest
 web      emscripten  cmake/emscripten.cmake  build/web-libraries  zlib libpng sdl2 googletest
 '
@@ -179,13 +179,13 @@ library_inputs() {
 
 # --- The targets ---------------------------------------------------------------------------------------
 
-target_names="$(awk 'NF { printf " %s", $1 }' <<<"$targets")"
+target_names="$(awk 'NF { printf " %s", $1 }' <<<"$target_table")"
 [ $# -gt 0 ] || fail "usage: $0 TARGET...; the targets:$target_names"
 # Emscripten's JavaScript optimiser needs acorn, which only Debian's node finds by itself (the machine's
 # first node may be one installed by hand): node-acorn's folder, for either.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 for target in "$@"; do
-  read -r _ packages files folder libraries < <(awk -v t="$target" '$1 == t' <<<"$targets") ||
+  read -r _ packages files folder libraries < <(awk -v t="$target" '$1 == t' <<<"$target_table") ||
     fail "no target $target; the targets:$target_names"
   IFS=, read -ra compilers <<<"$packages"
   IFS=, read -ra toolchain_files <<<"$files"

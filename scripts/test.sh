@@ -73,7 +73,7 @@ chosen=()
 for lane in "${@:-${lanes[@]}}"; do
   [ -n "${sections[$lane]+set}" ] || {
     echo "usage: $0 [LANE...]; the lanes, in order:" >&2
-    for lane in "${lanes[@]}"; do printf '  %s\n%s' "$lane" "${runs[$lane]}" >&2; done
+    for name in "${lanes[@]}"; do printf '  %s\n%s' "$name" "${runs[$name]}" >&2; done
     exit 2
   }
   skip="CIMERPAR_SKIP_${lane^^}"
