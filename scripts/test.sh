@@ -26,23 +26,22 @@ while IFS= read -r line; do
   fi
 done <<'EOF'
 fast      build,test                -
-          the scripts' own tests; the checks of the build's dependencies, the formatting and the include
-          layering; the test build, warnings as errors, with clang-tidy over src/; the unit and headless game
-          tests
+          the scripts' own tests; the build-dependency, format and include-layering checks; the test build,
+          warnings as errors, with clang-tidy over src/; the unit and headless game tests
 window    build,test                -
-          the real-window tests of the test build, under Xvfb
+          the real-window tests, under Xvfb, of the test build
 sanitize  build,test                -
-          the tests but the real-window ones under AddressSanitizer and UndefinedBehaviorSanitizer, and a
-          short fuzzing run of the picture decoder
+          the tests but the real-window ones under AddressSanitizer and UndefinedBehaviorSanitizer, and 30
+          seconds of fuzzing the picture decoder
 package   build,test,package        scripts/package.sh
           the Debian package, its checks (scripts/check-package.sh) and a second build of it that must give
           the same bytes
 arm64     build,test,package,arm64  scripts/arm64.sh
           the arm64 package, its tests under qemu, its checks and its second build
 windows   build,test,windows        scripts/windows.sh
-          the Windows installer and zip, their tests under Wine and their second build
+          the Windows installer and zip, their tests under Wine, and their second build
 web       build,test,web            scripts/web.sh
-          the site for browsers, its unit and headless game tests under node and the game in headless
+          the site for browsers, its unit and headless game tests under node, and the game in headless
           Chromium
 EOF
 
