@@ -75,6 +75,22 @@ test_build() {
     cmake --build --preset test -j"$(nproc)" "${targets[@]}")
 }
 
+# cross_build PRESET TARGET
+# The cross build of preset PRESET (windows, web), against the libraries scripts/cross-libraries.sh PRESET
+# keeps: configured, then built whole where the tests are built (build_tests, below), else target TARGET
+# alone. Its steps log into $logs.
+cross_build() {
+  local preset=$1 only=(--target "$2") t=$SECONDS
+  "$(dirname "${BASH_SOURCE[0]}")/cross-libraries.sh" "$preset"
+  ((!build_tests)) || only=()
+  (
+    cd "$(dirname "${BASH_SOURCE[0]}")/.."
+    logged configure-game cmake --preset "$preset"
+    logged build-game nice -n 5 cmake --build --preset "$preset" -j"$(nproc)" "${only[@]}"
+  )
+  say "built ${only[1]:-everything} of the $preset preset in $((SECONDS - t)) s"
+}
+
 # The options the building scripts share: --test also tests what they build; --build-only builds what --test
 # runs without running it (the test command's early builds). Sets run_tests and build_tests to 0 or 1.
 parse_build_option() {

@@ -26,18 +26,9 @@ parse_build_option "$@"
 
 "$root/scripts/install-deps.sh" web
 ((build_tests == 0)) || "$root/scripts/install-deps.sh" build test
-"$root/scripts/cross-libraries.sh" web
-mkdir -p "$logs"
+cross_build web cimerpar_site
+say "the site: $build/site"
 cd "$root"
-
-t=$SECONDS
-logged configure-game cmake --preset web
-if ((build_tests)); then
-  logged build-game nice -n 5 cmake --build --preset web -j"$jobs"
-else
-  logged build-game nice -n 5 cmake --build --preset web -j"$jobs" --target cimerpar_site
-fi
-say "built the site in $((SECONDS - t)) s: $build/site"
 
 if ((serve)); then
   # Debian's python, whatever another python first on the path.

@@ -22,18 +22,8 @@ parse_build_option "$@"
 
 # The Linux build's sections too: CMake, GLM's and GoogleTest's sources, and the real-window tests.
 "$root/scripts/install-deps.sh" build test windows
-"$root/scripts/cross-libraries.sh" windows
-mkdir -p "$logs"
+cross_build windows cimerpar
 cd "$root"
-
-t=$SECONDS
-logged configure-game cmake --preset windows
-if ((build_tests)); then
-  logged build-game nice -n 5 cmake --build --preset windows -j"$jobs"
-else
-  logged build-game nice -n 5 cmake --build --preset windows -j"$jobs" --target cimerpar
-fi
-say "built the game in $((SECONDS - t)) s"
 "$root/scripts/windows-zip.sh" "$build"
 t=$SECONDS
 "$root/scripts/windows-installer.sh" "$build"
