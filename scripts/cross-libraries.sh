@@ -5,6 +5,7 @@
 #
 #   scripts/cross-libraries.sh TARGET...     the targets: windows, web
 set -euo pipefail
+shopt -s inherit_errexit
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 label="libraries"
@@ -196,7 +197,9 @@ for target in "$@"; do
   prepare_source_list
   copy_glm
   for library in $libraries; do
-    kept_library "$prefix" "$target-$library" "$(library_inputs "$target-$library")" "${target}_$library"
+    # An input that cannot be read stops the run rather than leave the key without it.
+    inputs_text="$(library_inputs "$target-$library")"
+    kept_library "$prefix" "$target-$library" "$inputs_text" "${target}_$library"
   done
   say "the $target libraries are in $prefix"
 done
