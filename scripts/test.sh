@@ -16,7 +16,8 @@ cd "$root"
 # Every lane, in order: its name, the sections of scripts/debian-packages.txt it needs, the script that runs
 # it, and below, indented, what it runs. A lane with a script runs SCRIPT --test, and SCRIPT --build-only is
 # its early build (below); one without ("-") is a function lane_NAME, run under `set -e` in a shell of its own.
-lanes=() declare -A sections=() script=() runs=()
+lanes=()
+declare -A sections=() script=() runs=()
 while IFS= read -r line; do
   if [[ "$line" == " "* ]]; then
     runs[${lanes[-1]}]+="$line"$'\n'
