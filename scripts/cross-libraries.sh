@@ -161,21 +161,25 @@ EOF
 # --- Keys ----------------------------------------------------------------------------------------------
 
 # What library NAME is built from besides its recipe: its inputs, then the target's tools (the compiler,
-# CMake and the toolchain files).
+# CMake and the toolchain files). One that cannot be read fails, rather than leave the key without it.
 library_inputs() {
-  local input
+  local input name value
   for input in ${inputs[$1]}; do
+    name=${input#*:}
     case "$input" in
-      source:*) echo "${input#*:} $(source_version "${input#*:}")" ;;
-      package:*) dpkg-query -W -f='${Package} ${Version}\n' "${input#*:}" ;;
-      program:*) echo "${input#*:} $("${input#*:}" --version | head -n 1)" ;;
-      library:*) echo "${input#*:} $(sha256sum <"$prefix/.kept/${input#*:}.key")" ;;
+      source:*) value="$(source_version "$name")" ;;
+      package:*) value="$(dpkg-query -W -f='${Version}' "$name")" ;;
+      program:*) value="$("$name" --version | head -n 1)" ;;
+      library:*) value="$(sha256sum <"$prefix/.kept/$name.key")" ;;
       *) fail "unknown input $input of $1" ;;
     esac
+    [ -n "$value" ] || fail "$1: no version of $name"
+    echo "$name $value"
   done
   dpkg-query -W -f='${Package} ${Version}\n' "${compilers[@]}"
   cmake --version | head -n 1
-  echo "toolchain $(cat "${toolchain_files[@]}" | sha256sum)"
+  value="$(cat "${toolchain_files[@]}" | sha256sum)"
+  echo "toolchain $value"
 }
 
 # --- The targets ---------------------------------------------------------------------------------------
@@ -197,7 +201,6 @@ for target in "$@"; do
   prepare_source_list
   copy_glm
   for library in $libraries; do
-    # An input that cannot be read stops the run rather than leave the key without it.
     inputs_text="$(library_inputs "$target-$library")"
     kept_library "$prefix" "$target-$library" "$inputs_text" "${target}_$library"
   done
