@@ -1,5 +1,5 @@
 # Building for the web with Debian's Emscripten, against a prefix of our own.
-# CIMERPAR_WEB_PREFIX: where scripts/web-libraries.sh installed SDL2, zlib, libpng, GLM and GoogleTest for
+# CIMERPAR_WEB_PREFIX: where scripts/cross-libraries.sh installed SDL2, zlib, libpng, GLM and GoogleTest for
 # the web.
 # Programs run under node; under node 18 and later only with --no-experimental-fetch, as its fetch would take
 # the program's own .wasm for a web address. Set before Emscripten's own file, which would set node alone.
@@ -10,7 +10,7 @@ if(NOT CIMERPAR_WEB_PREFIX AND DEFINED ENV{CIMERPAR_WEB_PREFIX})
   set(CIMERPAR_WEB_PREFIX "$ENV{CIMERPAR_WEB_PREFIX}")
 endif()
 if(NOT CIMERPAR_WEB_PREFIX)
-  message(FATAL_ERROR "Set CIMERPAR_WEB_PREFIX to the folder scripts/web-libraries.sh built the libraries into")
+  message(FATAL_ERROR "Set CIMERPAR_WEB_PREFIX to the folder scripts/cross-libraries.sh built the libraries into")
 endif()
 # try_compile projects read this file again and need the prefix too.
 set(ENV{CIMERPAR_WEB_PREFIX} "${CIMERPAR_WEB_PREFIX}")

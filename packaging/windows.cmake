@@ -24,7 +24,7 @@ cimerpar_windows_text(${CMAKE_CURRENT_SOURCE_DIR}/windows-readme.txt README.txt 
 install(FILES ${windows_texts}/README.txt DESTINATION .)
 # The game's own licence, and those of the libraries linked into the program, each with the notice its
 # licence asks to ship along: the libraries built from source kept theirs in the prefix
-# (scripts/windows-libraries.sh), the others come from Debian's packages.
+# (scripts/cross-libraries.sh), the others come from Debian's packages.
 cimerpar_windows_text(${PROJECT_SOURCE_DIR}/LICENSE licenses/cimerpar.txt)
 foreach(library SDL2 libpng libepoxy)
   cimerpar_windows_text(${CIMERPAR_WINDOWS_PREFIX}/licenses/${library}.txt licenses/${library}.txt)

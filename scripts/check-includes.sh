@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a layer above it, of a target it does not depend on, by a
 # "../" path, or of a library its folder does not use. The compiler's include folders cannot refuse these.
-# The rules come from a configured build folder (default: build/test), where every folder that build
+# The rules come from a configured build folder (default: the test build's), where every folder that build
 # configures wrote its own.
 #
 #   scripts/check-includes.sh [BUILD]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(realpath -m "${1:-$root/build/test}")"
+. "$root/scripts/lib.sh"
+build="$(realpath -m "${1:-$(preset_folder test)}")"
 cd "$root"
 [ -f "$build/layering.txt" ] ||
   { echo "check-includes: no $build/layering.txt; configure that build first (cmake --preset test)" >&2; exit 1; }

@@ -7,12 +7,12 @@
 # through the emulator its build names (CMAKE_CROSSCOMPILING_EMULATOR), and its files must be the build machine's
 # package's (build/package), but for the program.
 #
-#   scripts/check-package.sh [PACKAGE_FOLDER [TEST_FOLDER]]    default: build/package build/test
+#   scripts/check-package.sh [PACKAGE_FOLDER [TEST_FOLDER]]    default: build/package and the test build's
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-package="$(cd "${1:-$root/build/package}" && pwd)"
-tests="$(cd "${2:-$root/build/test}" && pwd)"
 . "$root/scripts/lib.sh"
+package="$(cd "${1:-$root/build/package}" && pwd)"
+tests="$(cd "${2:-$(preset_folder test)}" && pwd)"
 heading() { printf '\n== %s\n' "$*"; }
 # Another apt-get on the machine holds the lock for a while: wait for it rather than fail.
 apt_get() { apt-get -o DPkg::Lock::Timeout=900 "$@"; }

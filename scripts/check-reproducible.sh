@@ -4,12 +4,19 @@
 # (build/reproduce/...), later, they are the same bytes. On a difference it lists what differs inside. The
 # folders are kept, so later runs rebuild only what changed, and pack again.
 #
-#   scripts/check-reproducible.sh [deb] [arm64] [windows]     default: deb
+#   scripts/check-reproducible.sh [--build-only] [deb] [arm64] [windows]     default: deb
+#
+# --build-only makes both builds and compares nothing (the test command's early builds).
 set -euo pipefail
 umask 022  # as scripts/package.sh packs
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 . "$root/scripts/lib.sh"
+compare_builds=1
+if [ "${1:-}" = --build-only ]; then
+  compare_builds=0
+  shift
+fi
 [ $# -gt 0 ] || set -- deb
 
 # What differs between two archives, member by member, for the reader of a failure.
@@ -41,6 +48,7 @@ explain_installer() {
 
 # Compares archive $2 with the first one, $1, by $3 (explain_deb or explain_zip) on a difference.
 compare() {
+  ((compare_builds)) || return 0
   if cmp "$1" "$2"; then
     echo "$(basename "$1"): the same $(stat -c %s "$1") bytes from $(dirname "$1") and $(dirname "$2")"
   else
@@ -75,6 +83,6 @@ for kind in "$@"; do
       compare "$first" "$again/$(basename "$first")" explain_zip
       compare "$first_installer" "$again/$(basename "$first_installer")" explain_installer
       ;;
-    *) fail "usage: $0 [deb] [arm64] [windows]" ;;
+    *) fail "usage: $0 [--build-only] [deb] [arm64] [windows]" ;;
   esac
 done

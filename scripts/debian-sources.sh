@@ -1,4 +1,4 @@
-# Debian's source packages of the libraries built for other machines (scripts/windows-libraries.sh): which
+# Debian's source packages of the libraries built for other machines (scripts/cross-libraries.sh): which
 # version the archive has, and its files unpacked. Sourced after scripts/lib.sh and scripts/kept-libraries.sh,
 # not run. The sourcing script sets `sources` (where the packages are unpacked) and `logs`.
 #
@@ -58,8 +58,8 @@ fetch_source() {
   versions="$(apt-cache "${apt_options[@]}" showsrc "$name" | sed -n 's/^Version: //p' | sort -u -r -V)"
   [ -n "$versions" ] || fail "the archive lists no source package $name"
   for version in $versions; do
-    fetching="$name=$version" download="$sources/download-$name-$version"
-    if (twice "source-$name-$version" download_source); then
+    local download="$sources/download-$name-$version"
+    if (twice "source-$name-$version" download_source "$name=$version" "$download"); then
       logged "unpack-$name" dpkg-source -x "$download/${name}_${version#*:}.dsc" "$dir"
       say "source packages: $name $version"
       return
@@ -74,13 +74,15 @@ fetch_source() {
   say "source packages: $name: Debian's packaging part could not be fetched; building $(basename "$orig") as it is"
 }
 
-# One download of $fetching into $download. A file the archive does not have ends the tries at once: the
-# subshell that runs the tries exits, and the next version is tried.
+# download_source LOG NAME=VERSION FOLDER: one try of twice, the source package's download into FOLDER. A
+# file the archive does not have ends the tries at once: the subshell that runs the tries exits, and the next
+# version is tried.
 download_source() {
+  local log=$1 package=$2 download=$3
   rm -rf "$download" && mkdir -p "$download" &&
-    (cd "$download" && apt-get "${apt_options[@]}" source --download-only "$fetching") && return
-  if grep -q '404 *Not Found' "$try_log"; then
-    echo "The archive lacks a file of $fetching: no second try."
+    (cd "$download" && apt-get "${apt_options[@]}" source --download-only "$package") && return
+  if grep -q '404 *Not Found' "$log"; then
+    echo "The archive lacks a file of $package: no second try."
     exit 1
   fi
   return 1

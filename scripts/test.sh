@@ -1,22 +1,8 @@
 #!/usr/bin/env bash
-# The test command: runs the named lanes, or every lane in the order below, each timed, and ends with a table
-# of the lanes' times that names the lane that failed. A lane run alone builds what it needs.
+# The test command: runs the named lanes, or every lane in the order of the table below, each timed, and ends
+# with a table of the lanes' times that names the lane that failed. A lane run alone builds what it needs.
 #
 #   scripts/test.sh [LANE...]
-#
-#   fast      the scripts' own tests; the checks of the build's dependencies, the formatting and the
-#             include layering; the test build, warnings as errors, with clang-tidy over src/; the unit and
-#             headless game tests
-#   window    the real-window tests of the test build, under Xvfb
-#   sanitize  the tests but the real-window ones under AddressSanitizer and UndefinedBehaviorSanitizer, and
-#             a short fuzzing run of the picture decoder
-#   package   the Debian package, its checks (scripts/check-package.sh) and a second build of it that must
-#             give the same bytes
-#   arm64     the arm64 package and its tests under qemu (scripts/arm64.sh --test) and its second build
-#   windows   the Windows installer and zip, their tests under Wine (scripts/windows.sh --test) and their
-#             second build
-#   web       the site for browsers, its unit and headless game tests under node and the game in headless
-#             Chromium (scripts/web.sh --test)
 #
 # CIMERPAR_SKIP_<LANE>=1 leaves a lane out (CIMERPAR_SKIP_ARM64=1, CIMERPAR_SKIP_WINDOWS=1). Each purpose has
 # a build folder of its own (CMakePresets.json).
@@ -27,20 +13,38 @@ label="test"
 . "$root/scripts/lib.sh"
 cd "$root"
 
-# Every lane, in order, with the sections of scripts/debian-packages.txt it needs. A lane is a function
-# lane_NAME, run under `set -e` in a shell of its own.
-lanes=(fast window sanitize package arm64 windows web)
-declare -A sections=(
-  [fast]="build test" [window]="build test" [sanitize]="build test" [package]="build test package"
-  [arm64]="build test package arm64" [windows]="build test windows" [web]="build test web"
-)
-
-# Warnings are errors in the test build, clang-tidy checks the game's sources as they compile, and the game
-# the real-window tests run ends at its first OpenGL error; builds for players carry none of these.
-test_build() {
-  cmake --preset test >/dev/null
-  cmake --build --preset test -j"$jobs" "$@"
-}
+# Every lane, in order: its name, the sections of scripts/debian-packages.txt it needs, the script that runs
+# it, and below, indented, what it runs. A lane with a script runs SCRIPT --test, and SCRIPT --build-only is
+# its early build (below); one without ("-") is a function lane_NAME, run under `set -e` in a shell of its own.
+lanes=()
+declare -A sections=() script=() runs=()
+while IFS= read -r line; do
+  if [[ "$line" == " "* ]]; then
+    runs[${lanes[-1]}]+="$line"$'\n'
+  else
+    read -r lane needs by <<<"$line"
+    lanes+=("$lane") sections[$lane]=${needs//,/ } script[$lane]=${by#-}
+  fi
+done <<'EOF'
+fast      build,test                -
+          the scripts' own tests; the build-dependency, format and include-layering checks; the test build,
+          warnings as errors, with clang-tidy over src/; the unit and headless game tests
+window    build,test                -
+          the real-window tests, under Xvfb, of the test build
+sanitize  build,test                -
+          the tests but the real-window ones under AddressSanitizer and UndefinedBehaviorSanitizer, and 30
+          seconds of fuzzing the picture decoder
+package   build,test,package        scripts/package.sh
+          the Debian package, its checks (scripts/check-package.sh) and a second build of it that must give
+          the same bytes
+arm64     build,test,package,arm64  scripts/arm64.sh
+          the arm64 package, its tests under qemu, its checks and its second build
+windows   build,test,windows        scripts/windows.sh
+          the Windows installer and zip, their tests under Wine, and their second build
+web       build,test,web            scripts/web.sh
+          the site for browsers, its unit and headless game tests under node, and the game in headless
+          Chromium
+EOF
 
 lane_fast() {
   for test in tests/scripts/*_test.sh; do "$test" >/dev/null; done
@@ -48,13 +52,13 @@ lane_fast() {
   scripts/check-format.sh
   # The layering's rules come with the configured build.
   cmake --preset test >/dev/null
-  scripts/check-includes.sh "$root/build/test"
+  scripts/check-includes.sh
   test_build
   ctest --preset test -j"$jobs" --label-exclude real-window
 }
 
 lane_window() {
-  test_build --target window_tests
+  test_build window_tests
   ctest --preset test --label-regex real-window
 }
 
@@ -65,31 +69,11 @@ lane_sanitize() {
   fuzz/build-and-run.sh -max_total_time=30
 }
 
-lane_package() {
-  scripts/package.sh
-  # The package's game is started by the test build's window tests.
-  test_build --target window_tests
-  scripts/check-package.sh "$root/build/package" "$root/build/test"
-  scripts/check-reproducible.sh deb
-}
-
-lane_arm64() {
-  scripts/arm64.sh --test
-}
-
-lane_windows() {
-  scripts/windows.sh --test
-  scripts/check-reproducible.sh windows
-}
-
-lane_web() {
-  scripts/web.sh --test
-}
-
 chosen=()
 for lane in "${@:-${lanes[@]}}"; do
   [ -n "${sections[$lane]+set}" ] || {
-    echo "usage: $0 [LANE...]; the lanes: ${lanes[*]}" >&2
+    echo "usage: $0 [LANE...]; the lanes, in order:" >&2
+    for name in "${lanes[@]}"; do printf '  %s\n%s' "$name" "${runs[$name]}" >&2; done
     exit 2
   }
   skip="CIMERPAR_SKIP_${lane^^}"
@@ -111,40 +95,18 @@ done
 [ ${#needed[@]} -eq 0 ] || scripts/install-deps.sh "${needed[@]}"
 
 # The builds of later lanes that need nothing from the lanes before them, with the library builds that run
-# long on one core: a lane's early build is a function early_NAME. They start at once, one lane's after
+# long on one core: a lane's early build is its script's --build-only. They start at once, one lane's after
 # another in the background at the lowest priority, and take what the lanes before leave idle (a core while
 # the real-window tests run, the network, the disk). A lane waits for its early build, then runs as it would
 # alone: what was built is up to date, and an early build that failed is built again there, with its logs.
-early_package() {
-  scripts/check-reproducible.sh deb
-}
-
-early_arm64() {
-  scripts/check-reproducible.sh arm64
-  cmake --preset arm64-test >/dev/null
-  cmake --build --preset arm64-test -j"$jobs"
-}
-
-early_windows() {
-  scripts/check-reproducible.sh windows
-  cmake --build --preset windows -j"$jobs"
-}
-
-early_web() {
-  scripts/web.sh --build-tests
-}
-
 mkdir -p build/test-logs
 rm -f build/test-logs/early-*
 early_builds() {
   renice -n 19 -p "$BASHPID" >/dev/null
   set +e
   for lane in "$@"; do
-    declare -F "early_$lane" >/dev/null || continue
-    (
-      set -e
-      "early_$lane"
-    ) >"build/test-logs/early-$lane.log" 2>&1 </dev/null
+    [ -n "${script[$lane]}" ] || continue
+    "${script[$lane]}" --build-only >"build/test-logs/early-$lane.log" 2>&1 </dev/null
     echo "$?" >"build/test-logs/early-$lane.status"
   done
   touch build/test-logs/early-done
@@ -164,7 +126,7 @@ trap 'if early_running; then kill -- "-$early_pid" 2>/dev/null || true; fi' EXIT
 # Waiting, the lane has the early builds run at its own priority where it may (as root); then they return to
 # the lowest.
 wait_for_early_build() {
-  declare -F "early_$1" >/dev/null || return 0
+  [ -n "${script[$1]}" ] || return 0
   if [ ! -f "build/test-logs/early-$1.status" ]; then
     say "$1: waiting for its early build"
     ! early_running || renice -n 0 -g "$early_pid" >/dev/null 2>&1 || true
@@ -191,10 +153,14 @@ for lane in "${chosen[@]}"; do
   note_times
   t=$SECONDS c=$(cpu_seconds)
   set +e
-  (
-    set -e
-    "lane_$lane"
-  )
+  if [ -n "${script[$lane]}" ]; then
+    "${script[$lane]}" --test
+  else
+    (
+      set -e
+      "lane_$lane"
+    )
+  fi
   status=$?
   set -e
   note_times

@@ -6,9 +6,10 @@
 #                            the icons, the manifest and the service worker
 #   scripts/web.sh --test    the same, then the unit tests under node and the game in headless Chromium
 #   scripts/web.sh --serve   the same, then serves the site on http://127.0.0.1:8080/ until Ctrl+C
-#   scripts/web.sh --build-tests   builds what --test runs, without running it (the test command's early build)
+#   scripts/web.sh --build-only   builds what --test runs and runs none of it (the test command's early build;
+#                                 the test build's desktop game is left out)
 #
-# The libraries come from the library cache into build/web-libraries (scripts/web-libraries.sh).
+# The libraries come from the library cache into build/web-libraries (scripts/cross-libraries.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/web"
@@ -17,33 +18,17 @@ jobs="$(nproc)"
 label="web"
 . "$root/scripts/lib.sh"
 serve=0
-run_tests=0
-build_tests=0
-case "${1:-}" in
-  "") ;;
-  --test) run_tests=1 build_tests=1 ;;
-  --build-tests) build_tests=1 ;;
-  --serve) serve=1 ;;
-  *)
-    echo "usage: $0 [--test | --serve | --build-tests]" >&2
-    exit 2
-    ;;
-esac
+if [ "${1:-}" = --serve ]; then
+  serve=1
+  shift
+fi
+parse_build_option "$@"
 
 "$root/scripts/install-deps.sh" web
 ((build_tests == 0)) || "$root/scripts/install-deps.sh" build test
-"$root/scripts/web-libraries.sh"
-mkdir -p "$logs"
+cross_build web cimerpar_site
+say "the site: $build/site"
 cd "$root"
-
-t=$SECONDS
-logged configure-game cmake --preset web
-if ((build_tests)); then
-  logged build-game nice -n 5 cmake --build --preset web -j"$jobs"
-else
-  logged build-game nice -n 5 cmake --build --preset web -j"$jobs" --target cimerpar_site
-fi
-say "built the site in $((SECONDS - t)) s: $build/site"
 
 if ((serve)); then
   # Debian's python, whatever another python first on the path.
@@ -52,10 +37,9 @@ fi
 ((run_tests)) || exit 0
 
 # The browser's main menu is compared with the desktop game's: the test build's, with its OpenGL checks. Not
-# in --build-tests, which runs beside the test command's own build of that folder.
+# in --build-only, which runs beside the test command's own build of that folder.
 t=$SECONDS
-logged configure-desktop-game cmake --preset test
-logged build-desktop-game nice -n 5 cmake --build --preset test -j"$jobs" --target cimerpar
+logged build-desktop-game test_build cimerpar
 say "built the desktop game in $((SECONDS - t)) s"
 
 t=$SECONDS

@@ -3,7 +3,9 @@
 # desktop game's (the test build's, under an Xvfb of the test's own).
 # Debian's python, which has selenium, whatever python comes first on the path.
 find_program(CIMERPAR_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
-set(CIMERPAR_DESKTOP_GAME "${PROJECT_SOURCE_DIR}/build/test/cimerpar" CACHE FILEPATH
+include(${PROJECT_SOURCE_DIR}/cmake/preset_folder.cmake)
+cimerpar_preset_folder(test desktop_build)
+set(CIMERPAR_DESKTOP_GAME "${desktop_build}/cimerpar" CACHE FILEPATH
   "The desktop game whose main menu the web tests compare the browser's with")
 set(web_test ${CMAKE_CURRENT_SOURCE_DIR}/web/web_test.py)
 execute_process(COMMAND ${CIMERPAR_DEBIAN_PYTHON} ${web_test} --list OUTPUT_VARIABLE rows
