@@ -20,7 +20,7 @@ check() {
 # its own folder; the fuzzer's folder, which no build here configures.
 cd "$work"
 mkdir -p scripts src/low/include/low src/prog/part tests/probe bench fuzz tools
-cp "$root/scripts/check-includes.sh" scripts/
+cp "$root/scripts/check-includes.sh" "$root/scripts/lib.sh" scripts/
 cat >CMakeLists.txt <<EOF
 cmake_minimum_required(VERSION 3.25)
 project(layering_test LANGUAGES CXX)
