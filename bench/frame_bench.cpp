@@ -1,5 +1,9 @@
-// Frame rates of the empty frame, the backdrop alone and the game's busiest screen in a real window. Start-up
-// time and memory are cimerpar_startup_bench's.
+// Each screen's frame against the floor's (the 1024x768 backdrop picture as one textured quad fitted where
+// the game fits its picture, the window cleared) in a real window, for each desktop row: Mesa's llvmpipe on
+// every path of the platform's table on each display, and softpipe on the default path. Start-up time and
+// memory are cimerpar_startup_bench's.
+#include <epoxy/gl.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +17,7 @@
 #include "engine/engine.h"
 #include "engine_gl/gl_features.h"
 #include "engine_gl/gl_renderer.h"
+#include "floor_picture.h"
 #include "game/picture_size.h"
 #include "picture_files/picture_file.h"
 #include "platform_sdl/sdl_backend.h"
@@ -28,18 +33,18 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Median frames per second over several timed stretches, after a warm-up.
-double framesPerSecond(const std::function<void()>& frame) {
-  for (int i = 0; i < 100; ++i) frame();
-  std::vector<double> rates;
-  for (int stretch = 0; stretch < 7; ++stretch) {
-    const auto start = Clock::now();
-    constexpr int kFrames = 200;
-    for (int i = 0; i < kFrames; ++i) frame();
-    rates.push_back(kFrames / secondsSince(start));
+// Milliseconds a frame, after a warm-up that lets the driver build what the screen's draws need; timed over
+// at least a few frames and a few tenths of a second, so a slow renderer's row still ends.
+double frameMs(const std::function<void()>& frame) {
+  const auto warm = Clock::now();
+  for (int i = 0; i < 5 || secondsSince(warm) < 0.15; ++i) frame();
+  const auto start = Clock::now();
+  int frames = 0;
+  while (frames < 8 || secondsSince(start) < 0.4) {
+    frame();
+    ++frames;
   }
-  std::sort(rates.begin(), rates.end());
-  return rates[rates.size() / 2];
+  return 1000.0 * secondsSince(start) / frames;
 }
 
 // A graphics path as the game takes it, with the swap never waiting: the first path the context takes, or
@@ -48,8 +53,6 @@ struct GraphicsPath {
   std::string name;
   std::optional<platform::GlPath> forced;
 };
-
-const GraphicsPath kDefaultPath{"default path", std::nullopt};
 
 // The context a backend's window took, as the renderer is to use it.
 struct TakenContext {
@@ -70,20 +73,62 @@ std::unique_ptr<platform::Backend> benchBackend(const GraphicsPath& path, TakenC
   return platform::makeSdlBackend("cimerpar", {}, std::move(choice));
 }
 
-// The busiest game screen (backdrop, twenty cards with five turning, strip redrawn every frame) on the
-// display named by DISPLAY now, in a window of its own.
-double busiestGameFps(const GraphicsPath& path) {
+// One row: a renderer on a display, on one path.
+struct Row {
+  std::string display;
+  std::string driver;  // GALLIUM_DRIVER: "llvmpipe" or "softpipe"
+  GraphicsPath path;
+  std::string renderer;  // what the context said it is, from the first round
+};
+
+// SDL reads DISPLAY, and Mesa GALLIUM_DRIVER, when they start again for the next window.
+void enter(const Row& row) {
+  setenv("DISPLAY", row.display.c_str(), 1);
+  setenv("GALLIUM_DRIVER", row.driver.c_str(), 1);
+}
+
+std::string rendererName() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name ? std::string(name).substr(0, std::string(name).find(' ')) : "?";
+}
+
+enum Screen : std::uint8_t { kFloor, kMainMenu, kSettings, kBoard, kScreens };
+constexpr const char* kScreenNames[kScreens] = {"floor (one picture)", "main menu", "settings",
+                                                "board, 5 cards turning"};
+
+// The floor, in a window of its own opened as the game's is.
+double floorMs(const GraphicsPath& path, const picture::Picture& backdrop) {
   TakenContext taken;
   auto backend = benchBackend(path, taken);
+  platform::Platform services(*backend);
+  services.openScreen(kPictureWidth, kPictureHeight, 32, 1, platform::kFullScreen | platform::kOpenGL, 0);
+  const engine::GlFeatures features = engine::glFeaturesFor(taken.facts, taken.target);
+  const FloorPicture floor(backdrop, features.dialect, features.vertexArrays);
+  return frameMs([&] {
+    floor.draw(services.pictureFit().drawable);
+    services.flipFrame();
+  });
+}
+
+// The game's screens in one window: the main menu, the settings screen, and the busiest game screen
+// (backdrop, twenty cards with five turning, the strip redrawn every frame).
+void screenMs(Row& row, double (&ms)[kScreens]) {
+  TakenContext taken;
+  auto backend = benchBackend(row.path, taken);
   platform::Platform services(*backend);
   engine::Engine engine({picture::decodeFromFile, test_support::assetsFolder(),
                          [&taken] { return taken.makeRenderer(); },
                          [&services] { return services.pictureFit(); }});
   Game g(engine, services);
   startUp(g);
+  if (row.renderer.empty()) row.renderer = rendererName();
+  ms[kMainMenu] = frameMs([&] { runFrame(g); });
+  openSettings(g);
+  ms[kSettings] = frameMs([&] { runFrame(g); });
+  backToMainMenu(g);
   startGame(g);
   // Five cards keep turning: a click starts one whenever fewer than five are on the move.
-  return framesPerSecond([&] {
+  ms[kBoard] = frameMs([&] {
     int turning = 0;
     for (std::size_t i = 0; i < g.cardCount; ++i) turning += g.cards[i].turnState == TurnState::Turning;
     for (std::size_t i = 0; i < g.cardCount && turning < 5; ++i) {
@@ -96,69 +141,90 @@ double busiestGameFps(const GraphicsPath& path) {
   });
 }
 
+struct Spread {
+  double median;
+  double lowest;
+  double highest;
+};
+
+Spread spreadOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  return {median, values.front(), values.back()};
+}
+
 }  // namespace
 
-// --wide DISPLAY: the busiest screen again on that display (a 1920x1080 one: the picture shows 1440x1080).
+// [--wide DISPLAY] the rows again on that display (a 1920x1080 one: the picture shows 1440x1080);
+// [--rounds N] interleaved rounds, at least 5 (default); [--no-softpipe] leaves softpipe's slow row out.
 int main(int argc, char** argv) {
-  const char* wideDisplay = argc == 3 && std::string(argv[1]) == "--wide" ? argv[2] : nullptr;
-  double emptyFps = 0;
-  double backdropFps = 0;
-  {
-    TakenContext taken;
-    auto backend = benchBackend(kDefaultPath, taken);
-    platform::Platform services(*backend);
-    services.openScreen(kPictureWidth, kPictureHeight, 32, 1, platform::kFullScreen | platform::kOpenGL, 0);
-    engine::Engine engine({picture::decodeFromFile, test_support::assetsFolder(),
-                           [&taken] { return taken.makeRenderer(); },
-                           [&services] { return services.pictureFit(); }});
-    engine.Graphics3D(kPictureWidth, kPictureHeight, 0, 0, 60);
-    const Handle camera = engine.CreateCamera(0);
-    engine.CameraViewport(camera, 0, 0, kPictureWidth, kPictureHeight);
-    emptyFps = framesPerSecond([&] {
-      engine.RenderWorld();
-      services.flipFrame();
-    });
-    const Handle pivot = engine.CreatePivot(0);
-    engine.PositionEntity(camera, 0, 5, 0, 0);
-    engine.PointEntity(camera, pivot, 0);
-    const Handle backdrop = engine.CreateSprite(0);
-    engine.EntityTexture(backdrop, engine.LoadTexture("vegyeskepek\\tejut.png", 1), 0, 0);
-    engine.ScaleSprite(backdrop, 4.9f, 3.7f);
-    engine.EntityOrder(backdrop, 10);
-    backdropFps = framesPerSecond([&] {
-      engine.RenderWorld();
-      services.flipFrame();
-    });
+  std::string wideDisplay;
+  int rounds = 5;
+  bool softpipe = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--wide" && i + 1 < argc) {
+      wideDisplay = argv[++i];
+    } else if (arg == "--rounds" && i + 1 < argc) {
+      rounds = std::max(5, std::atoi(argv[++i]));
+    } else if (arg == "--no-softpipe") {
+      softpipe = false;
+    } else {
+      std::fputs("usage: cimerpar_frame_bench [--wide DISPLAY] [--rounds N] [--no-softpipe]\n", stderr);
+      return 2;
+    }
   }
-  // The default path against every path of the platform's table, forced so its own code runs whatever the
-  // driver lists; in interleaved rounds, since a shared machine's speed drifts.
-  std::vector<GraphicsPath> paths{kDefaultPath};
-  for (const platform::GlPathEntry& entry : platform::glPaths())
-    paths.push_back({std::string(entry.title), entry.path});
-  std::vector<std::vector<double>> rates(paths.size());
-  for (int round = 0; round < 3; ++round) {
-    for (std::size_t p = 0; p < paths.size(); ++p) rates[p].push_back(busiestGameFps(paths[p]));
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr) {
+    std::fputs("cimerpar_frame_bench: DISPLAY is not set\n", stderr);
+    return 2;
   }
-  for (std::vector<double>& r : rates) std::sort(r.begin(), r.end());
-  const double gameFps = rates[0][1];
+  picture::Picture backdrop;
+  if (!picture::decodePictureFile(test_support::assetFile("vegyeskepek\\tejut.png"), engine::kMaxPictureSide,
+                                  backdrop)) {
+    std::fputs("cimerpar_frame_bench: cannot read the backdrop picture\n", stderr);
+    return 1;
+  }
 
-  std::printf(
-      "frames per second (median of 7 stretches of 200 frames; the busiest screen's paths: median of 3\n"
-      "interleaved rounds)\n");
-  std::printf("  empty frame (clear + swap)      %8.1f\n", emptyFps);
-  std::printf("  backdrop alone                  %8.1f\n", backdropFps);
-  std::printf("  busiest game screen             %8.1f\n", gameFps);
-  std::printf("  busiest / backdrop frame time   %8.2f\n", backdropFps / gameFps);
-  std::printf("  busiest / empty frame time      %8.2f\n", emptyFps / gameFps);
-  for (std::size_t p = 1; p < paths.size(); ++p) {
-    std::printf("  busiest, %s forced: %.1f, frame time / default %.2f\n", paths[p].name.c_str(), rates[p][1],
-                gameFps / rates[p][1]);
+  std::vector<Row> rows;
+  for (const std::string& shown : {std::string(display), wideDisplay}) {
+    if (shown.empty()) continue;
+    for (const platform::GlPathEntry& entry : platform::glPaths())
+      rows.push_back({shown, "llvmpipe", {std::string(entry.name), entry.path}, {}});
   }
-  if (wideDisplay != nullptr) {
-    // SDL reads DISPLAY when it starts again for the next window.
-    setenv("DISPLAY", wideDisplay, 1);
-    const double wideFps = busiestGameFps(kDefaultPath);
-    std::printf("  busiest game screen on %-8s %8.1f\n", wideDisplay, wideFps);
-    std::printf("  wide / first display frame time %8.2f\n", gameFps / wideFps);
+  if (softpipe) rows.push_back({display, "softpipe", {"default", std::nullopt}, {}});
+
+  // Rounds interleave the rows, and each row's floor with its screens, as a shared machine's speed drifts.
+  std::vector<std::vector<double>> ms(rows.size() * kScreens);
+  for (int round = 0; round < rounds; ++round) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      enter(rows[r]);
+      double figures[kScreens] = {};
+      figures[kFloor] = floorMs(rows[r].path, backdrop);
+      screenMs(rows[r], figures);
+      for (std::size_t s = 0; s < kScreens; ++s) ms[r * kScreens + s].push_back(figures[s]);
+    }
+  }
+
+  std::printf("frame time in ms and its ratio to the floor's: median of %d interleaved rounds (lowest-highest)\n",
+              rounds);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const Row& row = rows[r];
+    std::printf("%s on %s, path %s%s\n", row.renderer.c_str(), row.display.c_str(), row.path.name.c_str(),
+                row.renderer == row.driver ? "" : (" (asked for " + row.driver + ")").c_str());
+    const std::vector<double>& floor = ms[r * kScreens + kFloor];
+    for (std::size_t s = 0; s < kScreens; ++s) {
+      const std::vector<double>& screen = ms[r * kScreens + s];
+      const Spread time = spreadOf(screen);
+      std::printf("  %-24s %7.2f ms (%.2f-%.2f)", kScreenNames[s], time.median, time.lowest, time.highest);
+      if (s != kFloor) {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < screen.size(); ++i) ratios.push_back(screen[i] / floor[i]);
+        const Spread ratio = spreadOf(ratios);
+        std::printf("   x%.2f (%.2f-%.2f)", ratio.median, ratio.lowest, ratio.highest);
+      }
+      std::printf("\n");
+    }
   }
 }
