@@ -21,7 +21,8 @@ Words wordsOf(engine::ShaderDialect dialect) {
               "#version 120\n#define IN varying\n#define TEXTURE texture2D\n#define COLOUR gl_FragColor\n"};
     case engine::ShaderDialect::Glsl330:
       return {"#version 330 core\n#define IN in\n#define OUT out\n",
-              "#version 330 core\n#define IN in\n#define TEXTURE texture\nout vec4 colour;\n#define COLOUR colour\n"};
+              "#version 330 core\n#define IN in\n#define TEXTURE texture\nout vec4 colour;\n#define COLOUR "
+              "colour\n"};
     case engine::ShaderDialect::Essl100:
       return {"#version 100\n#define IN attribute\n#define OUT varying\n",
               "#version 100\nprecision highp float;\n#define IN varying\n#define TEXTURE texture2D\n"

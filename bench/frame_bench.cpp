@@ -207,8 +207,9 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::printf("frame time in ms and its ratio to the floor's: median of %d interleaved rounds (lowest-highest)\n",
-              rounds);
+  std::printf(
+      "frame time in ms and its ratio to the floor's: median of %d interleaved rounds (lowest-highest)\n",
+      rounds);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const Row& row = rows[r];
     std::printf("%s on %s, path %s%s\n", row.renderer.c_str(), row.display.c_str(), row.path.name.c_str(),
