@@ -231,6 +231,24 @@ class GlRenderer final : public Renderer {
     }
   }
 
+  // The program keeps its uniforms from draw to draw and frame to frame, and nothing else uses it: a value
+  // goes to GL only when it differs from the last one sent. Cards lying alike share all but their matrix.
+  void setUniforms(const DrawItem& item) {
+    if (!sent_ || item.uvTransform != sentUv_) {
+      glUniformMatrix3fv(uv_, 1, GL_FALSE, glm::value_ptr(item.uvTransform));
+      sentUv_ = item.uvTransform;
+    }
+    if (!sent_ || item.towardCamera != sentTowardCamera_) {
+      glUniform3fv(towardCamera_, 1, glm::value_ptr(item.towardCamera));
+      sentTowardCamera_ = item.towardCamera;
+    }
+    if (!sent_ || item.towardLight != sentTowardLight_) {
+      glUniform3fv(towardLight_, 1, glm::value_ptr(item.towardLight));
+      sentTowardLight_ = item.towardLight;
+    }
+    sent_ = true;
+  }
+
   void bind(GLuint id) {
     if (id == bound_) return;
     glBindTexture(GL_TEXTURE_2D, id);
@@ -244,9 +262,7 @@ class GlRenderer final : public Renderer {
       bind(texture);
       chooseFilter(texture, item.useMipmaps);
       glUniformMatrix4fv(clipFromModel_, 1, GL_FALSE, glm::value_ptr(item.clipFromModel));
-      glUniformMatrix3fv(uv_, 1, GL_FALSE, glm::value_ptr(item.uvTransform));
-      glUniform3fv(towardCamera_, 1, glm::value_ptr(item.towardCamera));
-      glUniform3fv(towardLight_, 1, glm::value_ptr(item.towardLight));
+      setUniforms(item);
       if (item.mesh == Mesh::Cube) {
         glDrawArrays(GL_TRIANGLES, 0, cubeCount_);
       } else {
@@ -273,6 +289,10 @@ class GlRenderer final : public Renderer {
   GLuint trilinear_ = 0;
   GLuint sampler_ = 0;
   GLuint bound_ = 0;
+  bool sent_ = false;
+  glm::mat3 sentUv_{1.0f};
+  glm::vec3 sentTowardCamera_{0.0f};
+  glm::vec3 sentTowardLight_{0.0f};
   std::vector<GLuint> textures_;
   std::unordered_map<GLuint, TextureState> states_;
   std::vector<std::uint8_t> swapped_;
