@@ -1,6 +1,8 @@
 // The floor a frame is measured against: one picture as one textured quad, fitted as the game fits its own.
 #include "floor_picture.h"
 
+#include <epoxy/gl.h>
+
 #include <string>
 #include <vector>
 

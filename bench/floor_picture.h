@@ -2,8 +2,6 @@
 // where the game fits its 1024x768 picture.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include "engine_gl/gl_features.h"
 #include "geometry/picture_fit.h"
 #include "picture/picture.h"
@@ -20,8 +18,8 @@ class FloorPicture {
   void draw(geometry::PixelSize drawable) const;
 
  private:
-  GLuint texture_ = 0;
-  GLuint program_ = 0;
-  GLuint buffer_ = 0;
-  GLuint vertexArray_ = 0;
+  unsigned int texture_ = 0;
+  unsigned int program_ = 0;
+  unsigned int buffer_ = 0;
+  unsigned int vertexArray_ = 0;
 };

@@ -2,8 +2,6 @@
 // the game fits its picture, the window cleared) in a real window, for each desktop row: Mesa's llvmpipe on
 // every path of the platform's table on each display, and softpipe on the default path. Start-up time and
 // memory are cimerpar_startup_bench's.
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -87,24 +85,30 @@ void enter(const Row& row) {
   setenv("GALLIUM_DRIVER", row.driver.c_str(), 1);
 }
 
+// The renderer's first word ("llvmpipe"), from "GL_VERSION, GL_RENDERER".
 std::string rendererName() {
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return name ? std::string(name).substr(0, std::string(name).find(' ')) : "?";
+  const std::string description = engine::glContextDescription();
+  const std::string renderer = description.substr(description.find(", ") + 2);
+  return renderer.substr(0, renderer.find(' '));
 }
 
 enum Screen : std::uint8_t { kFloor, kMainMenu, kSettings, kBoard, kScreens };
-constexpr const char* kScreenNames[kScreens] = {"floor (one picture)", "main menu", "settings",
-                                                "board, 5 cards turning"};
+constexpr const char* kScreenNames[kScreens] = {"floor", "menu", "settings", "board"};
+constexpr const char* kScreenTitles[kScreens] = {"floor (one picture)", "main menu", "settings",
+                                                 "board, 5 cards turning"};
+
+// What is done with a screen's frame: timed, or run alone under a profiler.
+using Measure = std::function<void(Screen, const std::function<void()>&)>;
 
 // The floor, in a window of its own opened as the game's is.
-double floorMs(const GraphicsPath& path, const picture::Picture& backdrop) {
+void floorScreen(const GraphicsPath& path, const picture::Picture& backdrop, const Measure& measure) {
   TakenContext taken;
   auto backend = benchBackend(path, taken);
   platform::Platform services(*backend);
   services.openScreen(kPictureWidth, kPictureHeight, 32, 1, platform::kFullScreen | platform::kOpenGL, 0);
   const engine::GlFeatures features = engine::glFeaturesFor(taken.facts, taken.target);
   const FloorPicture floor(backdrop, features.dialect, features.vertexArrays);
-  return frameMs([&] {
+  measure(kFloor, [&] {
     floor.draw(services.pictureFit().drawable);
     services.flipFrame();
   });
@@ -112,23 +116,23 @@ double floorMs(const GraphicsPath& path, const picture::Picture& backdrop) {
 
 // The game's screens in one window: the main menu, the settings screen, and the busiest game screen
 // (backdrop, twenty cards with five turning, the strip redrawn every frame).
-void screenMs(Row& row, double (&ms)[kScreens]) {
+void gameScreens(const GraphicsPath& path, const Measure& measure, std::string& renderer) {
   TakenContext taken;
-  auto backend = benchBackend(row.path, taken);
+  auto backend = benchBackend(path, taken);
   platform::Platform services(*backend);
   engine::Engine engine({picture::decodeFromFile, test_support::assetsFolder(),
                          [&taken] { return taken.makeRenderer(); },
                          [&services] { return services.pictureFit(); }});
   Game g(engine, services);
   startUp(g);
-  if (row.renderer.empty()) row.renderer = rendererName();
-  ms[kMainMenu] = frameMs([&] { runFrame(g); });
+  if (renderer.empty()) renderer = rendererName();
+  measure(kMainMenu, [&] { runFrame(g); });
   openSettings(g);
-  ms[kSettings] = frameMs([&] { runFrame(g); });
+  measure(kSettings, [&] { runFrame(g); });
   backToMainMenu(g);
   startGame(g);
   // Five cards keep turning: a click starts one whenever fewer than five are on the move.
-  ms[kBoard] = frameMs([&] {
+  measure(kBoard, [&] {
     int turning = 0;
     for (std::size_t i = 0; i < g.cardCount; ++i) turning += g.cards[i].turnState == TurnState::Turning;
     for (std::size_t i = 0; i < g.cardCount && turning < 5; ++i) {
@@ -139,6 +143,38 @@ void screenMs(Row& row, double (&ms)[kScreens]) {
     }
     runFrame(g);
   });
+}
+
+// One frame of the screen run alone; a profiler counts what happens inside it (callgrind's
+// --toggle-collect='*profiledFrame*').
+[[gnu::noinline]] void profiledFrame(const std::function<void()>& frame) { frame(); }
+
+// --alone SCREEN PATH FRAMES: that screen's frames alone after a warm-up, on one path (or "default"), for
+// bench/frame_instructions.sh.
+int runAlone(const std::string& screen, const std::string& pathName, int frames,
+             const picture::Picture& backdrop) {
+  GraphicsPath path{"default", std::nullopt};
+  for (const platform::GlPathEntry& entry : platform::glPaths()) {
+    if (entry.name == pathName) path = {pathName, entry.path};
+  }
+  const char* const* named = std::find(std::begin(kScreenNames), std::end(kScreenNames), screen);
+  if (named == std::end(kScreenNames) || (path.name != pathName && pathName != "default") || frames <= 0) {
+    std::fputs("cimerpar_frame_bench: --alone floor|menu|settings|board default|PATH FRAMES\n", stderr);
+    return 2;
+  }
+  const auto chosen = static_cast<Screen>(named - std::begin(kScreenNames));
+  const Measure alone = [&](Screen shown, const std::function<void()>& frame) {
+    if (shown != chosen) return;
+    for (int i = 0; i < 10; ++i) frame();
+    for (int i = 0; i < frames; ++i) profiledFrame(frame);
+  };
+  std::string renderer;
+  if (chosen == kFloor) {
+    floorScreen(path, backdrop, alone);
+  } else {
+    gameScreens(path, alone, renderer);
+  }
+  return 0;
 }
 
 struct Spread {
@@ -157,11 +193,13 @@ Spread spreadOf(std::vector<double> values) {
 }  // namespace
 
 // [--wide DISPLAY] the rows again on that display (a 1920x1080 one: the picture shows 1440x1080);
-// [--rounds N] interleaved rounds, at least 5 (default); [--no-softpipe] leaves softpipe's slow row out.
+// [--rounds N] interleaved rounds, at least 5 (default); [--no-softpipe] leaves softpipe's slow row out;
+// --alone runs one screen for a profiler instead.
 int main(int argc, char** argv) {
   std::string wideDisplay;
   int rounds = 5;
   bool softpipe = true;
+  std::vector<std::string> alone;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--wide" && i + 1 < argc) {
@@ -170,8 +208,14 @@ int main(int argc, char** argv) {
       rounds = std::max(5, std::atoi(argv[++i]));
     } else if (arg == "--no-softpipe") {
       softpipe = false;
+    } else if (arg == "--alone" && i + 3 < argc) {
+      alone = {argv[i + 1], argv[i + 2], argv[i + 3]};
+      i += 3;
     } else {
-      std::fputs("usage: cimerpar_frame_bench [--wide DISPLAY] [--rounds N] [--no-softpipe]\n", stderr);
+      std::fputs(
+          "usage: cimerpar_frame_bench [--wide DISPLAY] [--rounds N] [--no-softpipe]\n"
+          "       cimerpar_frame_bench --alone floor|menu|settings|board default|PATH FRAMES\n",
+          stderr);
       return 2;
     }
   }
@@ -186,6 +230,7 @@ int main(int argc, char** argv) {
     std::fputs("cimerpar_frame_bench: cannot read the backdrop picture\n", stderr);
     return 1;
   }
+  if (!alone.empty()) return runAlone(alone[0], alone[1], std::atoi(alone[2].c_str()), backdrop);
 
   std::vector<Row> rows;
   for (const std::string& shown : {std::string(display), wideDisplay}) {
@@ -200,10 +245,11 @@ int main(int argc, char** argv) {
   for (int round = 0; round < rounds; ++round) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
       enter(rows[r]);
-      double figures[kScreens] = {};
-      figures[kFloor] = floorMs(rows[r].path, backdrop);
-      screenMs(rows[r], figures);
-      for (std::size_t s = 0; s < kScreens; ++s) ms[r * kScreens + s].push_back(figures[s]);
+      const Measure timed = [&](Screen screen, const std::function<void()>& frame) {
+        ms[r * kScreens + screen].push_back(frameMs(frame));
+      };
+      floorScreen(rows[r].path, backdrop, timed);
+      gameScreens(rows[r].path, timed, rows[r].renderer);
     }
   }
 
@@ -218,7 +264,7 @@ int main(int argc, char** argv) {
     for (std::size_t s = 0; s < kScreens; ++s) {
       const std::vector<double>& screen = ms[r * kScreens + s];
       const Spread time = spreadOf(screen);
-      std::printf("  %-24s %7.2f ms (%.2f-%.2f)", kScreenNames[s], time.median, time.lowest, time.highest);
+      std::printf("  %-24s %7.2f ms (%.2f-%.2f)", kScreenTitles[s], time.median, time.lowest, time.highest);
       if (s != kFloor) {
         std::vector<double> ratios;
         for (std::size_t i = 0; i < screen.size(); ++i) ratios.push_back(screen[i] / floor[i]);

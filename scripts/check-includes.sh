@@ -43,7 +43,9 @@ bench/frame_bench.cpp  | shell game engine engine_gl picture picture_files platf
 bench/logic_bench.cpp  | shell game engine picture platform test_input geometry | benchmark
 bench/soak.cpp         | test_game test_pictures shell game engine picture picture_files platform |
 bench/startup_bench.cpp | test_pictures shell game engine picture picture_files platform | x11
-bench/floor_window.cpp | game geometry picture picture_files platform platform_sdl | sdl gl
+bench/floor_window.cpp | game geometry picture picture_files platform platform_sdl engine_gl | sdl gl
+bench/floor_picture.h  | game geometry picture engine_gl                 |
+bench/floor_picture.cpp | game geometry picture engine_gl                | gl
 tests/swap_probe       |                                                 |
 fuzz                   | picture_files picture                           | zlib
 tools/picgen           |                                                 | freetype png
