@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/layer_bounds.h"
 #include "engine/mesh.h"
 #include "engine/mipmaps.h"
 #include "engine_gl/gl_api.h"
@@ -167,10 +168,41 @@ class GlRenderer final : public Renderer {
     drawLayer(frame, Layer::Normal);
     glDepthMask(GL_FALSE);
     depthRange(1.0f);
-    drawLayer(frame, Layer::Behind);
+    drawBehind(frame, shown);
     depthRange(0.0f);
     glDisable(GL_DEPTH_TEST);
     drawLayer(frame, Layer::Over);
+  }
+
+  // The depth test decides only where the normal layer can have drawn; around that the far depth always
+  // passes against the cleared one, so the same pixels come out of the cheaper untested draws there.
+  void drawBehind(const Frame& frame, const geometry::PixelRect& shown) {
+    const geometry::PixelRect tested = layerBounds(frame, Layer::Normal, shown.width, shown.height);
+    if (tested == geometry::PixelRect{0, 0, shown.width, shown.height}) {
+      drawLayer(frame, Layer::Behind);
+      return;
+    }
+    // In GL's window pixels: the viewport's bottom-left corner and up.
+    const int left = shown.x;
+    const int bottom = frame.fit.drawable.height - (shown.y + shown.height);
+    glEnable(GL_SCISSOR_TEST);
+    if (!tested.empty()) {
+      glScissor(left + tested.x, bottom + tested.y, tested.width, tested.height);
+      drawLayer(frame, Layer::Behind);
+    }
+    glDisable(GL_DEPTH_TEST);
+    const int testedTop = tested.empty() ? 0 : tested.y + tested.height;
+    const geometry::PixelRect around[] = {
+        {0, 0, shown.width, tested.empty() ? shown.height : tested.y},
+        {0, testedTop, shown.width, tested.empty() ? 0 : shown.height - testedTop},
+        {0, tested.y, tested.x, tested.height},
+        {tested.x + tested.width, tested.y, shown.width - tested.x - tested.width, tested.height}};
+    for (const geometry::PixelRect& part : around) {
+      if (part.empty()) continue;
+      glScissor(left + part.x, bottom + part.y, part.width, part.height);
+      drawLayer(frame, Layer::Behind);
+    }
+    glDisable(GL_SCISSOR_TEST);
   }
 
   // Into the bound texture. The top row goes first, so v = 0 is the picture's top.
