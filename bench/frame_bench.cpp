@@ -1,5 +1,7 @@
-// Frame rates of the empty frame, the backdrop alone and the game's busiest screen in a real window. Start-up
-// time and memory are cimerpar_startup_bench's.
+// Each screen's frame against the floor's (the 1024x768 backdrop picture as one textured quad fitted where
+// the game fits its picture, the window cleared) in a real window, for each desktop row: Mesa's llvmpipe on
+// every path of the platform's table on each display, and softpipe on the default path. Start-up time and
+// memory are cimerpar_startup_bench's.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +13,9 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine_gl/gl_features.h"
+#include "engine_gl/gl_renderer.h"
+#include "floor_picture.h"
 #include "game/picture_size.h"
 #include "graphics/path_choice.h"
 #include "picture_files/picture_file.h"
@@ -27,18 +32,18 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Median frames per second over several timed stretches, after a warm-up.
-double framesPerSecond(const std::function<void()>& frame) {
-  for (int i = 0; i < 100; ++i) frame();
-  std::vector<double> rates;
-  for (int stretch = 0; stretch < 7; ++stretch) {
-    const auto start = Clock::now();
-    constexpr int kFrames = 200;
-    for (int i = 0; i < kFrames; ++i) frame();
-    rates.push_back(kFrames / secondsSince(start));
+// Milliseconds a frame, after a warm-up that lets the driver build what the screen's draws need; timed over
+// at least a few frames and a few tenths of a second, so a slow renderer's row still ends.
+double frameMs(const std::function<void()>& frame) {
+  const auto warm = Clock::now();
+  for (int i = 0; i < 5 || secondsSince(warm) < 0.15; ++i) frame();
+  const auto start = Clock::now();
+  int frames = 0;
+  while (frames < 8 || secondsSince(start) < 0.4) {
+    frame();
+    ++frames;
   }
-  std::sort(rates.begin(), rates.end());
-  return rates[rates.size() / 2];
+  return 1000.0 * secondsSince(start) / frames;
 }
 
 // A graphics path as the game takes it, with the swap never waiting: the first path the context takes, or
@@ -48,16 +53,58 @@ struct GraphicsPath {
   std::optional<platform::GlPath> forced;
 };
 
-const GraphicsPath kDefaultPath{"default path", std::nullopt};
-
 // A window whose context is chosen as the game's is, with the swap never waiting.
 std::unique_ptr<platform::Backend> benchBackend(graphics::PathChoice& choice) {
   return platform::makeSdlBackend("cimerpar", {}, choice.windowChoice(0));
 }
 
-// The busiest game screen (backdrop, twenty cards with five turning, strip redrawn every frame) on the
-// display named by DISPLAY now, in a window of its own.
-double busiestGameFps(const GraphicsPath& path) {
+// One row: a renderer on a display, on one path.
+struct Row {
+  std::string display;
+  std::string driver;  // GALLIUM_DRIVER: "llvmpipe" or "softpipe"
+  GraphicsPath path;
+  std::string renderer;  // what the context said it is, from the first round
+};
+
+// SDL reads DISPLAY, and Mesa GALLIUM_DRIVER, when they start again for the next window.
+void enter(const Row& row) {
+  setenv("DISPLAY", row.display.c_str(), 1);
+  setenv("GALLIUM_DRIVER", row.driver.c_str(), 1);
+}
+
+// The renderer's first word ("llvmpipe"), from "GL_VERSION, GL_RENDERER".
+std::string rendererName() {
+  const std::string description = engine::glContextDescription();
+  const std::string renderer = description.substr(description.find(", ") + 2);
+  return renderer.substr(0, renderer.find(' '));
+}
+
+enum Screen : std::uint8_t { kFloor, kMainMenu, kSettings, kBoard, kScreens };
+constexpr const char* kScreenNames[kScreens] = {"floor", "menu", "settings", "board"};
+constexpr const char* kScreenTitles[kScreens] = {"floor (one picture)", "main menu", "settings",
+                                                 "board, 5 cards turning"};
+
+// What is done with a screen's frame: timed, or run alone under a profiler.
+using Measure = std::function<void(Screen, const std::function<void()>&)>;
+
+// The floor, in a window of its own opened as the game's is.
+void floorScreen(const GraphicsPath& path, const picture::Picture& backdrop, const Measure& measure) {
+  graphics::PathChoice choice(path.forced);
+  auto backend = benchBackend(choice);
+  platform::Platform services(*backend);
+  services.openScreen(kPictureWidth, kPictureHeight, 32, 1, platform::kFullScreen | platform::kOpenGL, 0);
+  if (!choice.chosen()) return;
+  const engine::GlFeatures features = engine::glFeaturesFor(choice.chosen()->facts, choice.chosen()->target);
+  const FloorPicture floor(backdrop, features.dialect, features.vertexArrays);
+  measure(kFloor, [&] {
+    floor.draw(services.pictureFit().drawable);
+    services.flipFrame();
+  });
+}
+
+// The game's screens in one window: the main menu, the settings screen, and the busiest game screen
+// (backdrop, twenty cards with five turning, the strip redrawn every frame).
+void gameScreens(const GraphicsPath& path, const Measure& measure, std::string& renderer) {
   graphics::PathChoice choice(path.forced);
   auto backend = benchBackend(choice);
   platform::Platform services(*backend);
@@ -66,9 +113,14 @@ double busiestGameFps(const GraphicsPath& path) {
                          [&services] { return services.pictureFit(); }});
   Game g(engine, services);
   startUp(g);
+  if (renderer.empty()) renderer = rendererName();
+  measure(kMainMenu, [&] { runFrame(g); });
+  openSettings(g);
+  measure(kSettings, [&] { runFrame(g); });
+  backToMainMenu(g);
   startGame(g);
   // Five cards keep turning: a click starts one whenever fewer than five are on the move.
-  return framesPerSecond([&] {
+  measure(kBoard, [&] {
     int turning = 0;
     for (std::size_t i = 0; i < g.cardCount; ++i) turning += g.cards[i].turnState == TurnState::Turning;
     for (std::size_t i = 0; i < g.cardCount && turning < 5; ++i) {
@@ -81,69 +133,133 @@ double busiestGameFps(const GraphicsPath& path) {
   });
 }
 
+// One frame of the screen run alone; a profiler counts what happens inside it (callgrind's
+// --toggle-collect='*profiledFrame*').
+[[gnu::noinline]] void profiledFrame(const std::function<void()>& frame) { frame(); }
+
+// --alone SCREEN PATH FRAMES: that screen's frames alone after a warm-up, on one path (or "default"), for
+// bench/frame_instructions.sh.
+int runAlone(const std::string& screen, const std::string& pathName, int frames,
+             const picture::Picture& backdrop) {
+  GraphicsPath path{"default", std::nullopt};
+  for (const platform::GlPathEntry& entry : platform::glPaths()) {
+    if (entry.name == pathName) path = {pathName, entry.path};
+  }
+  const char* const* named = std::find(std::begin(kScreenNames), std::end(kScreenNames), screen);
+  if (named == std::end(kScreenNames) || (path.name != pathName && pathName != "default") || frames <= 0) {
+    std::fputs("cimerpar_frame_bench: --alone floor|menu|settings|board default|PATH FRAMES\n", stderr);
+    return 2;
+  }
+  const auto chosen = static_cast<Screen>(named - std::begin(kScreenNames));
+  const Measure alone = [&](Screen shown, const std::function<void()>& frame) {
+    if (shown != chosen) return;
+    for (int i = 0; i < 10; ++i) frame();
+    for (int i = 0; i < frames; ++i) profiledFrame(frame);
+  };
+  std::string renderer;
+  if (chosen == kFloor) {
+    floorScreen(path, backdrop, alone);
+  } else {
+    gameScreens(path, alone, renderer);
+  }
+  return 0;
+}
+
+struct Spread {
+  double median;
+  double lowest;
+  double highest;
+};
+
+Spread spreadOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  return {median, values.front(), values.back()};
+}
+
 }  // namespace
 
-// --wide DISPLAY: the busiest screen again on that display (a 1920x1080 one: the picture shows 1440x1080).
+// [--wide DISPLAY] the rows again on that display (a 1920x1080 one: the picture shows 1440x1080);
+// [--rounds N] interleaved rounds, at least 5 (default); [--no-softpipe] leaves softpipe's slow row out;
+// --alone runs one screen for a profiler instead.
 int main(int argc, char** argv) {
-  const char* wideDisplay = argc == 3 && std::string(argv[1]) == "--wide" ? argv[2] : nullptr;
-  double emptyFps = 0;
-  double backdropFps = 0;
-  {
-    graphics::PathChoice choice(kDefaultPath.forced);
-    auto backend = benchBackend(choice);
-    platform::Platform services(*backend);
-    services.openScreen(kPictureWidth, kPictureHeight, 32, 1, platform::kFullScreen | platform::kOpenGL, 0);
-    engine::Engine engine({picture::decodeFromFile, test_support::assetsFolder(),
-                           [&choice] { return choice.makeRenderer(); },
-                           [&services] { return services.pictureFit(); }});
-    engine.Graphics3D(kPictureWidth, kPictureHeight, 0, 0, 60);
-    const Handle camera = engine.CreateCamera(0);
-    engine.CameraViewport(camera, 0, 0, kPictureWidth, kPictureHeight);
-    emptyFps = framesPerSecond([&] {
-      engine.RenderWorld();
-      services.flipFrame();
-    });
-    const Handle pivot = engine.CreatePivot(0);
-    engine.PositionEntity(camera, 0, 5, 0, 0);
-    engine.PointEntity(camera, pivot, 0);
-    const Handle backdrop = engine.CreateSprite(0);
-    engine.EntityTexture(backdrop, engine.LoadTexture("vegyeskepek\\tejut.png", 1), 0, 0);
-    engine.ScaleSprite(backdrop, 4.9f, 3.7f);
-    engine.EntityOrder(backdrop, 10);
-    backdropFps = framesPerSecond([&] {
-      engine.RenderWorld();
-      services.flipFrame();
-    });
+  std::string wideDisplay;
+  int rounds = 5;
+  bool softpipe = true;
+  std::vector<std::string> alone;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--wide" && i + 1 < argc) {
+      wideDisplay = argv[++i];
+    } else if (arg == "--rounds" && i + 1 < argc) {
+      rounds = std::max(5, std::atoi(argv[++i]));
+    } else if (arg == "--no-softpipe") {
+      softpipe = false;
+    } else if (arg == "--alone" && i + 3 < argc) {
+      alone = {argv[i + 1], argv[i + 2], argv[i + 3]};
+      i += 3;
+    } else {
+      std::fputs(
+          "usage: cimerpar_frame_bench [--wide DISPLAY] [--rounds N] [--no-softpipe]\n"
+          "       cimerpar_frame_bench --alone floor|menu|settings|board default|PATH FRAMES\n",
+          stderr);
+      return 2;
+    }
   }
-  // The default path against every path of the platform's table, forced so its own code runs whatever the
-  // driver lists; in interleaved rounds, since a shared machine's speed drifts.
-  std::vector<GraphicsPath> paths{kDefaultPath};
-  for (const platform::GlPathEntry& entry : platform::glPaths())
-    paths.push_back({std::string(entry.title), entry.path});
-  std::vector<std::vector<double>> rates(paths.size());
-  for (int round = 0; round < 3; ++round) {
-    for (std::size_t p = 0; p < paths.size(); ++p) rates[p].push_back(busiestGameFps(paths[p]));
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr) {
+    std::fputs("cimerpar_frame_bench: DISPLAY is not set\n", stderr);
+    return 2;
   }
-  for (std::vector<double>& r : rates) std::sort(r.begin(), r.end());
-  const double gameFps = rates[0][1];
+  picture::Picture backdrop;
+  if (!picture::decodePictureFile(test_support::assetFile("vegyeskepek\\tejut.png"), engine::kMaxPictureSide,
+                                  backdrop)) {
+    std::fputs("cimerpar_frame_bench: cannot read the backdrop picture\n", stderr);
+    return 1;
+  }
+  if (!alone.empty()) return runAlone(alone[0], alone[1], std::atoi(alone[2].c_str()), backdrop);
+
+  std::vector<Row> rows;
+  for (const std::string& shown : {std::string(display), wideDisplay}) {
+    if (shown.empty()) continue;
+    for (const platform::GlPathEntry& entry : platform::glPaths())
+      rows.push_back({shown, "llvmpipe", {std::string(entry.name), entry.path}, {}});
+  }
+  if (softpipe) rows.push_back({display, "softpipe", {"default", std::nullopt}, {}});
+
+  // Rounds interleave the rows, and each row's floor with its screens, as a shared machine's speed drifts.
+  std::vector<std::vector<double>> ms(rows.size() * kScreens);
+  for (int round = 0; round < rounds; ++round) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      enter(rows[r]);
+      const Measure timed = [&](Screen screen, const std::function<void()>& frame) {
+        ms[r * kScreens + screen].push_back(frameMs(frame));
+      };
+      floorScreen(rows[r].path, backdrop, timed);
+      gameScreens(rows[r].path, timed, rows[r].renderer);
+    }
+  }
 
   std::printf(
-      "frames per second (median of 7 stretches of 200 frames; the busiest screen's paths: median of 3\n"
-      "interleaved rounds)\n");
-  std::printf("  empty frame (clear + swap)      %8.1f\n", emptyFps);
-  std::printf("  backdrop alone                  %8.1f\n", backdropFps);
-  std::printf("  busiest game screen             %8.1f\n", gameFps);
-  std::printf("  busiest / backdrop frame time   %8.2f\n", backdropFps / gameFps);
-  std::printf("  busiest / empty frame time      %8.2f\n", emptyFps / gameFps);
-  for (std::size_t p = 1; p < paths.size(); ++p) {
-    std::printf("  busiest, %s forced: %.1f, frame time / default %.2f\n", paths[p].name.c_str(), rates[p][1],
-                gameFps / rates[p][1]);
-  }
-  if (wideDisplay != nullptr) {
-    // SDL reads DISPLAY when it starts again for the next window.
-    setenv("DISPLAY", wideDisplay, 1);
-    const double wideFps = busiestGameFps(kDefaultPath);
-    std::printf("  busiest game screen on %-8s %8.1f\n", wideDisplay, wideFps);
-    std::printf("  wide / first display frame time %8.2f\n", gameFps / wideFps);
+      "frame time in ms and its ratio to the floor's: median of %d interleaved rounds (lowest-highest)\n",
+      rounds);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const Row& row = rows[r];
+    std::printf("%s on %s, path %s%s\n", row.renderer.c_str(), row.display.c_str(), row.path.name.c_str(),
+                row.renderer == row.driver ? "" : (" (asked for " + row.driver + ")").c_str());
+    const std::vector<double>& floor = ms[r * kScreens + kFloor];
+    for (std::size_t s = 0; s < kScreens; ++s) {
+      const std::vector<double>& screen = ms[r * kScreens + s];
+      const Spread time = spreadOf(screen);
+      std::printf("  %-24s %7.2f ms (%.2f-%.2f)", kScreenTitles[s], time.median, time.lowest, time.highest);
+      if (s != kFloor) {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < screen.size(); ++i) ratios.push_back(screen[i] / floor[i]);
+        const Spread ratio = spreadOf(ratios);
+        std::printf("   x%.2f (%.2f-%.2f)", ratio.median, ratio.lowest, ratio.highest);
+      }
+      std::printf("\n");
+    }
   }
 }

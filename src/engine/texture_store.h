@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/picture_path.h"
@@ -17,6 +18,8 @@ struct TextureRecord {
   bool mipmapped = false;        // loaded pictures are; buffers updated every frame are not
   std::uint32_t rendererId = 0;  // 0 while no renderer holds it
   Picture waiting;               // pixels kept until the renderer starts
+  // What BufferToTex last handed the renderer: a buffer redrawn the same every frame goes up once.
+  std::vector<std::uint32_t> updated;
 };
 
 struct TextureStore {

@@ -1,4 +1,6 @@
 // Loading pictures (cached by path), blank textures for buffers, their turn and their pixels.
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine_state.h"
 
@@ -57,7 +59,10 @@ void Engine::BufferToTex(Handle texture, const std::uint32_t* pixels, int) {
   if (!found || !pixels) return;
   TextureRecord& record = *found;
   if (state_->renderer) {
+    const std::size_t count = pixelCount(record.width, record.height);
+    if (std::equal(pixels, pixels + count, record.updated.begin(), record.updated.end())) return;
     state_->renderer->updateTexture(record.rendererId, record.width, record.height, pixels);
+    record.updated.assign(pixels, pixels + count);
   } else if (!record.waiting.pixels.empty()) {
     record.waiting.pixels.assign(pixels, pixels + record.waiting.pixels.size());
   }

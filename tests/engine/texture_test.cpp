@@ -219,6 +219,29 @@ TEST(Textures, BufferTexturesAreBlankUnmipmappedAndTakeEveryUpdate) {
   EXPECT_EQ(engine.CreateTexture(kMaxPictureSide + 1, 1, 1, 1), 0u);
 }
 
+// The strip is redrawn and handed over every frame; only a change reaches the renderer, whatever the
+// renderer's own copy, and one pixel's change is enough.
+TEST(Textures, BufferPixelsEqualToTheLastHandedOnAreNotSentAgain) {
+  auto recording = std::make_shared<Recording>();
+  Engine engine(recordingConfig(recording));
+  engine.Graphics3D(1024, 768, 0, 0, 60);
+  const Handle strip = engine.CreateTexture(4, 2, 1, 1);
+  auto& texture = recording->textures.begin()->second;
+  std::vector<std::uint32_t> pixels(8, 0xFF000000u);
+  engine.BufferToTex(strip, pixels.data(), 0);
+  engine.BufferToTex(strip, pixels.data(), 0);
+  EXPECT_EQ(texture.updates, 1);
+  pixels[7] = 0xFF000001u;
+  engine.BufferToTex(strip, pixels.data(), 0);
+  engine.BufferToTex(strip, pixels.data(), 0);
+  EXPECT_EQ(texture.updates, 2);
+  EXPECT_EQ(texture.picture.pixels, pixels);
+  pixels[7] = 0xFF000000u;
+  engine.BufferToTex(strip, pixels.data(), 0);
+  EXPECT_EQ(texture.updates, 3);
+  EXPECT_EQ(texture.picture.pixels, pixels);
+}
+
 TEST(Textures, RotationIsSetNotAddedAndEntitiesKeepTheirTexture) {
   Engine engine({});
   const Handle texture = engine.LoadTexture("x.png", 1);

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/layer_bounds.h"
 #include "engine/mesh.h"
 #include "engine/mipmaps.h"
 #include "engine_gl/gl_api.h"
@@ -167,10 +168,41 @@ class GlRenderer final : public Renderer {
     drawLayer(frame, Layer::Normal);
     glDepthMask(GL_FALSE);
     depthRange(1.0f);
-    drawLayer(frame, Layer::Behind);
+    drawBehind(frame, shown);
     depthRange(0.0f);
     glDisable(GL_DEPTH_TEST);
     drawLayer(frame, Layer::Over);
+  }
+
+  // The depth test decides only where the normal layer can have drawn; around that the far depth always
+  // passes against the cleared one, so the same pixels come out of the cheaper untested draws there.
+  void drawBehind(const Frame& frame, const geometry::PixelRect& shown) {
+    const geometry::PixelRect tested = layerBounds(frame, Layer::Normal, shown.width, shown.height);
+    if (tested == geometry::PixelRect{0, 0, shown.width, shown.height}) {
+      drawLayer(frame, Layer::Behind);
+      return;
+    }
+    // In GL's window pixels: the viewport's bottom-left corner and up.
+    const int left = shown.x;
+    const int bottom = frame.fit.drawable.height - (shown.y + shown.height);
+    glEnable(GL_SCISSOR_TEST);
+    if (!tested.empty()) {
+      glScissor(left + tested.x, bottom + tested.y, tested.width, tested.height);
+      drawLayer(frame, Layer::Behind);
+    }
+    glDisable(GL_DEPTH_TEST);
+    const int testedTop = tested.empty() ? 0 : tested.y + tested.height;
+    const geometry::PixelRect around[] = {
+        {0, 0, shown.width, tested.empty() ? shown.height : tested.y},
+        {0, testedTop, shown.width, tested.empty() ? 0 : shown.height - testedTop},
+        {0, tested.y, tested.x, tested.height},
+        {tested.x + tested.width, tested.y, shown.width - tested.x - tested.width, tested.height}};
+    for (const geometry::PixelRect& part : around) {
+      if (part.empty()) continue;
+      glScissor(left + part.x, bottom + part.y, part.width, part.height);
+      drawLayer(frame, Layer::Behind);
+    }
+    glDisable(GL_SCISSOR_TEST);
   }
 
   // Into the bound texture. The top row goes first, so v = 0 is the picture's top.
@@ -231,6 +263,24 @@ class GlRenderer final : public Renderer {
     }
   }
 
+  // The program keeps its uniforms from draw to draw and frame to frame, and nothing else uses it: a value
+  // goes to GL only when it differs from the last one sent. Cards lying alike share all but their matrix.
+  void setUniforms(const DrawItem& item) {
+    if (!sent_ || item.uvTransform != sentUv_) {
+      glUniformMatrix3fv(uv_, 1, GL_FALSE, glm::value_ptr(item.uvTransform));
+      sentUv_ = item.uvTransform;
+    }
+    if (!sent_ || item.towardCamera != sentTowardCamera_) {
+      glUniform3fv(towardCamera_, 1, glm::value_ptr(item.towardCamera));
+      sentTowardCamera_ = item.towardCamera;
+    }
+    if (!sent_ || item.towardLight != sentTowardLight_) {
+      glUniform3fv(towardLight_, 1, glm::value_ptr(item.towardLight));
+      sentTowardLight_ = item.towardLight;
+    }
+    sent_ = true;
+  }
+
   void bind(GLuint id) {
     if (id == bound_) return;
     glBindTexture(GL_TEXTURE_2D, id);
@@ -244,9 +294,7 @@ class GlRenderer final : public Renderer {
       bind(texture);
       chooseFilter(texture, item.useMipmaps);
       glUniformMatrix4fv(clipFromModel_, 1, GL_FALSE, glm::value_ptr(item.clipFromModel));
-      glUniformMatrix3fv(uv_, 1, GL_FALSE, glm::value_ptr(item.uvTransform));
-      glUniform3fv(towardCamera_, 1, glm::value_ptr(item.towardCamera));
-      glUniform3fv(towardLight_, 1, glm::value_ptr(item.towardLight));
+      setUniforms(item);
       if (item.mesh == Mesh::Cube) {
         glDrawArrays(GL_TRIANGLES, 0, cubeCount_);
       } else {
@@ -273,6 +321,10 @@ class GlRenderer final : public Renderer {
   GLuint trilinear_ = 0;
   GLuint sampler_ = 0;
   GLuint bound_ = 0;
+  bool sent_ = false;
+  glm::mat3 sentUv_{1.0f};
+  glm::vec3 sentTowardCamera_{0.0f};
+  glm::vec3 sentTowardLight_{0.0f};
   std::vector<GLuint> textures_;
   std::unordered_map<GLuint, TextureState> states_;
   std::vector<std::uint8_t> swapped_;

@@ -49,6 +49,15 @@ bool onX11() {
   return driver != nullptr && std::strcmp(driver, "x11") == 0;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page's canvas without alpha: everything is drawn opaque, and the browser then composites the canvas
+// without blending it into the page. (Emscripten asks WebGL for no antialiasing and no preserved drawing
+// buffer unless told; the depth is the 16 bits asked for below, or more.)
+constexpr int kAlphaBits = 0;
+#else
+constexpr int kAlphaBits = 8;
+#endif
+
 void requestGlContext(GlPath path) {
   int flags = 0;
 #ifdef CIMERPAR_GL_CHECKS
@@ -75,7 +84,7 @@ void requestGlContext(GlPath path) {
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, kAlphaBits);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
