@@ -395,15 +395,16 @@ def first_visit_test(run):
           'a service worker answered the first visit')
     files = page.script(
         'return performance.getEntriesByType("resource").map((r) => '
-        '[r.name.split("/").pop(), r.startTime, r.transferSize, r.decodedBodySize])')
-    page_in = page.script('return performance.getEntriesByType("navigation")[0].responseEnd')
+        '[r.name.split("/").pop(), r.initiatorType, r.transferSize, r.decodedBodySize])')
     for name in ('cimerpar.js', 'cimerpar.wasm', 'cimerpar.data'):
         fetched = [f for f in files if f[0] == name]
         check(len(fetched) == 1, f'{name} was fetched {len(fetched)} times: {fetched}')
-        _, start, sent, body = fetched[0]
+        _, initiator, sent, body = fetched[0]
         packed = os.path.getsize(os.path.join(run.site, name + '.br'))
         check(sent < body and abs(sent - packed) < 1024, f'{name}: {sent} bytes sent for {body}, not its .br copy')
-        check(start < page_in + 50, f'{name} asked for at {start:.0f} ms, the page in at {page_in:.0f} ms')
+        # Asked for by the page's preload, not later by the program: by what asked, not by when, which a busy
+        # machine moves.
+        check(initiator == 'link', f'{name} was asked for by {initiator}, not by the page\'s preload')
     page.frames(30)
     said = '\n'.join(page.logs())
     for warning in ('preloaded using link preload but not used', 'wasm streaming compile failed'):
