@@ -741,12 +741,24 @@ def stall_test(hidden):
         page.first_frame()
         page.click(*START_BUTTON)
         wait_for('twenty face-down cards', lambda: card_backs_showing(page.picture()) == 20, 60, 0.5)
-        last = strip_shot(page)
-        wait_for('a seconds tick', lambda: difference(strip_shot(page), last)[0] > 0, 5, 0)
-        ticked = strip_shot(page)
-        page.script(STALL, hidden, 2.5)
-        page.frames(3)
-        back = strip_shot(page)
+        # Besides the stall, the shots and frames around it must take under a second, or the seconds would tick
+        # on their own; a busy machine can take longer, and then that round tells nothing and another is made.
+        for _ in range(5):
+            last = strip_shot(page)
+            looks = [time.monotonic()]  # when each look at the strip began: the tick came after the one before
+
+            def ticked_since_last():
+                looks.append(time.monotonic())
+                return difference(strip_shot(page), last)[0] > 0
+            wait_for('a seconds tick', ticked_since_last, 5, 0)
+            ticked = strip_shot(page)
+            page.script(STALL, hidden, 2.5)
+            page.frames(3)
+            back = strip_shot(page)
+            if time.monotonic() - looks[-2] - 2.5 < 0.8:
+                break
+        else:
+            raise Failure('no round of shots and frames around the stall took under 0.8 s')
         run.keep(ticked, 'strip-before')
         run.keep(back, 'strip-after')
         changed = difference(back, ticked)[0] > 0
