@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/layer_bounds.h"
+#include "engine/layer_cover.h"
 #include "engine/mesh.h"
 #include "engine/mipmaps.h"
 #include "engine_gl/gl_api.h"
@@ -150,59 +150,48 @@ class GlRenderer final : public Renderer {
       // Nothing else touches the attributes, but a frame does not count on what an earlier one left.
       setAttributes();
     }
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!frame.viewport.empty() && !frame.fit.shown.empty()) drawScene(frame);
+    const bool shows = !frame.viewport.empty() && !frame.fit.shown.empty();
+    const geometry::PixelRect shown = shows ? frame.fit.drawableRect(frame.viewport) : geometry::PixelRect{};
+    const LayerCover cover = shows ? layerCover(frame, shown.width, shown.height) : LayerCover{};
+    // The depth is kept only for frames whose items need the test.
+    glClear(cover.depthTested ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+    if (shows) drawScene(frame, shown, cover);
     checks_.afterFrame(++frames_);
   }
 
  private:
-  void drawScene(const Frame& frame) {
+  // Everything is opaque, so each pixel is shaded about once: the items behind everything first, untested
+  // and only where the normal layer leaves them showing; then the normal items over them, with the depth
+  // test only where they reach one another; then those over everything.
+  void drawScene(const Frame& frame, const geometry::PixelRect& shown, const LayerCover& cover) {
     // GL counts y up from the drawable's bottom.
-    const geometry::PixelRect shown = frame.fit.drawableRect(frame.viewport);
-    glViewport(shown.x, frame.fit.drawable.height - (shown.y + shown.height), shown.width, shown.height);
-
-    // Everything is opaque, so entities behind everything can go after the depth-tested ones, pinned to
-    // the far plane: they then fill only what nothing else covers, which spares most of their pixels.
-    glEnable(GL_DEPTH_TEST);
-    drawLayer(frame, Layer::Normal);
-    glDepthMask(GL_FALSE);
-    depthRange(1.0f);
-    drawBehind(frame, shown);
-    depthRange(0.0f);
-    glDisable(GL_DEPTH_TEST);
-    drawLayer(frame, Layer::Over);
-  }
-
-  // The depth test decides only where the normal layer can have drawn; around that the far depth always
-  // passes against the cleared one, so the same pixels come out of the cheaper untested draws there.
-  void drawBehind(const Frame& frame, const geometry::PixelRect& shown) {
-    const geometry::PixelRect tested = layerBounds(frame, Layer::Normal, shown.width, shown.height);
-    if (tested == geometry::PixelRect{0, 0, shown.width, shown.height}) {
-      drawLayer(frame, Layer::Behind);
-      return;
-    }
-    // In GL's window pixels: the viewport's bottom-left corner and up.
     const int left = shown.x;
     const int bottom = frame.fit.drawable.height - (shown.y + shown.height);
-    glEnable(GL_SCISSOR_TEST);
-    if (!tested.empty()) {
-      glScissor(left + tested.x, bottom + tested.y, tested.width, tested.height);
-      drawLayer(frame, Layer::Behind);
+    glViewport(left, bottom, shown.width, shown.height);
+
+    const auto behind = [](std::size_t, const DrawItem& item) { return item.layer == Layer::Behind; };
+    if (cover.showing.size() == 1 &&
+        cover.showing.front() == geometry::PixelRect{0, 0, shown.width, shown.height}) {
+      drawItems(frame, behind);
+    } else {
+      glEnable(GL_SCISSOR_TEST);
+      for (const geometry::PixelRect& part : cover.showing) {
+        glScissor(left + part.x, bottom + part.y, part.width, part.height);
+        drawItems(frame, behind);
+      }
+      glDisable(GL_SCISSOR_TEST);
     }
-    glDisable(GL_DEPTH_TEST);
-    const int testedTop = tested.empty() ? 0 : tested.y + tested.height;
-    const geometry::PixelRect around[] = {
-        {0, 0, shown.width, tested.empty() ? shown.height : tested.y},
-        {0, testedTop, shown.width, tested.empty() ? 0 : shown.height - testedTop},
-        {0, tested.y, tested.x, tested.height},
-        {tested.x + tested.width, tested.y, shown.width - tested.x - tested.width, tested.height}};
-    for (const geometry::PixelRect& part : around) {
-      if (part.empty()) continue;
-      glScissor(left + part.x, bottom + part.y, part.width, part.height);
-      drawLayer(frame, Layer::Behind);
+    drawItems(frame, [&](std::size_t i, const DrawItem& item) {
+      return item.layer == Layer::Normal && cover.alone[i];
+    });
+    if (cover.depthTested) {
+      glEnable(GL_DEPTH_TEST);
+      drawItems(frame, [&](std::size_t i, const DrawItem& item) {
+        return item.layer == Layer::Normal && !cover.alone[i];
+      });
+      glDisable(GL_DEPTH_TEST);
     }
-    glDisable(GL_SCISSOR_TEST);
+    drawItems(frame, [](std::size_t, const DrawItem& item) { return item.layer == Layer::Over; });
   }
 
   // Into the bound texture. The top row goes first, so v = 0 is the picture's top.
@@ -218,17 +207,6 @@ class GlRenderer final : public Renderer {
     if (!form_.swapRedBlue) return pixels;
     rgbaBytes(pixels, count, swapped_);
     return swapped_.data();
-  }
-
-  // From `nearest` to the far plane; ES has only the float form.
-  void depthRange(float nearest) const {
-#if CIMERPAR_DESKTOP_GL
-    if (!features_.es) {
-      glDepthRange(nearest, 1.0);
-      return;
-    }
-#endif
-    glDepthRangef(nearest, 1.0f);
   }
 
   // The attributes from the bound vertex buffer: once into the vertex array, or every frame without one.
@@ -287,9 +265,12 @@ class GlRenderer final : public Renderer {
     bound_ = id;
   }
 
-  void drawLayer(const Frame& frame, Layer layer) {
-    for (const DrawItem& item : frame.items) {
-      if (item.layer != layer) continue;
+  // The frame's items the filter picks, in the frame's order.
+  template <typename Picks>
+  void drawItems(const Frame& frame, const Picks& picks) {
+    for (std::size_t i = 0; i < frame.items.size(); ++i) {
+      const DrawItem& item = frame.items[i];
+      if (!picks(i, item)) continue;
       const GLuint texture = item.texture ? item.texture : white_;
       bind(texture);
       chooseFilter(texture, item.useMipmaps);
