@@ -1,10 +1,9 @@
-// What the normal layer covers on screen: each item's reach, the faces it surely fills, and what is left.
+// What the normal layer covers on screen: each item's outline, the faces it surely fills, and what is left.
 #include "engine/layer_cover.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace engine {
@@ -16,35 +15,48 @@ using geometry::PixelRect;
 // Holes narrower than this save less than the extra draws around them cost.
 constexpr int kSmallestHole = 16;
 
-// How far inside a face's edges a pixel centre must lie to count as surely filled: far more than the
-// rounding between this arithmetic and the rasteriser's.
-constexpr float kSureInside = 0.5f;
+// How far inside a face's edges a pixel centre must lie to count as surely filled, and how far apart two
+// outlines must be: far more than the rounding between this arithmetic and the rasteriser's.
+constexpr float kSure = 0.5f;
+
+constexpr std::size_t kFaceCorners = 4;
+constexpr std::size_t kMostCorners = 6 * kFaceCorners;  // the cube's faces
 
 struct Viewport {
   int width;
   int height;
 };
 
-// A model point in the viewport's pixels, or nothing when it is not in front of the camera (or, with
-// `withinDepth`, not between the near and far planes, where it would be clipped away).
-std::optional<glm::vec2> pixelOf(const DrawItem& item, const glm::vec3& point, Viewport viewport,
-                                 bool withinDepth) {
-  const glm::vec4 clip = item.clipFromModel * glm::vec4(point, 1.0f);
-  if (!(clip.w > 0.0f)) return std::nullopt;
-  if (withinDepth && !(clip.z >= -clip.w && clip.z <= clip.w)) return std::nullopt;
-  const glm::vec2 pixel((clip.x / clip.w + 1.0f) * 0.5f * static_cast<float>(viewport.width),
-                        (clip.y / clip.w + 1.0f) * 0.5f * static_cast<float>(viewport.height));
-  if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) return std::nullopt;
-  return pixel;
-}
+// An item's face corners on screen, each face counter-clockwise seen from outside (the picture's right,
+// then up), as the mesh's triangles run.
+struct Corners {
+  std::array<glm::vec2, kMostCorners> pixel{};
+  std::array<bool, kMostCorners> clipped{};  // not between the near and far planes
+  std::size_t count = 0;
+  bool behindCamera = false;  // some corner: clipping can then put the drawn part anywhere
+};
 
-PixelRect intersection(const PixelRect& a, const PixelRect& b) {
-  const int x0 = std::max(a.x, b.x);
-  const int y0 = std::max(a.y, b.y);
-  const int x1 = std::min(a.x + a.width, b.x + b.width);
-  const int y1 = std::min(a.y + a.height, b.y + b.height);
-  if (x1 <= x0 || y1 <= y0) return {};
-  return {x0, y0, x1 - x0, y1 - y0};
+Corners cornersOf(const DrawItem& item, Viewport viewport) {
+  Corners corners;
+  for (const MeshFace& face : meshFaces(item.mesh)) {
+    const glm::vec3 model[kFaceCorners] = {
+        face.centre - face.right - face.up, face.centre + face.right - face.up,
+        face.centre + face.right + face.up, face.centre - face.right + face.up};
+    for (const glm::vec3& point : model) {
+      const glm::vec4 clip = item.clipFromModel * glm::vec4(point, 1.0f);
+      const std::size_t i = corners.count++;
+      if (!(clip.w > 0.0f)) {
+        corners.behindCamera = true;
+        continue;
+      }
+      corners.pixel[i] = {(clip.x / clip.w + 1.0f) * 0.5f * static_cast<float>(viewport.width),
+                          (clip.y / clip.w + 1.0f) * 0.5f * static_cast<float>(viewport.height)};
+      if (!std::isfinite(corners.pixel[i].x) || !std::isfinite(corners.pixel[i].y))
+        corners.behindCamera = true;
+      corners.clipped[i] = !(clip.z >= -clip.w && clip.z <= clip.w);
+    }
+  }
+  return corners;
 }
 
 // Twice the signed area of the triangle a, b, p: positive when p lies left of a to b.
@@ -52,75 +64,79 @@ float cross(const glm::vec2& a, const glm::vec2& b, const glm::vec2& p) {
   return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
 }
 
-// Where an item can draw: the convex hull of its corners on screen, counter-clockwise; nothing when a
-// corner lies behind the camera, since clipping can then put the drawn part anywhere.
-std::optional<std::vector<glm::vec2>> outlineOf(const DrawItem& item, Viewport viewport) {
-  std::vector<glm::vec2> points;
-  for (const Vertex& vertex : meshVertices(item.mesh)) {
-    const auto pixel = pixelOf(item, vertex.position, viewport, false);
-    if (!pixel) return std::nullopt;
-    points.push_back(*pixel);
-  }
-  std::sort(points.begin(), points.end(),
-            [](const glm::vec2& a, const glm::vec2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-  points.erase(std::unique(points.begin(), points.end()), points.end());
-  if (points.size() < 3) return points;
-  // Andrew's monotone chain: the lower side left to right, then the upper side back.
-  std::vector<glm::vec2> hull(2 * points.size());
+// Where an item can draw: the convex hull of its corners, counter-clockwise; `everywhere` when a corner lies
+// behind the camera.
+struct Outline {
+  std::array<glm::vec2, kMostCorners> point{};
   std::size_t size = 0;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    while (size >= 2 && cross(hull[size - 2], hull[size - 1], points[i]) <= 0.0f) --size;
-    hull[size++] = points[i];
+  bool everywhere = false;
+};
+
+Outline outlineOf(const Corners& corners) {
+  Outline outline;
+  if (corners.behindCamera) {
+    outline.everywhere = true;
+    return outline;
   }
-  for (std::size_t i = points.size() - 1, lower = size + 1; i-- > 0;) {
-    while (size >= lower && cross(hull[size - 2], hull[size - 1], points[i]) <= 0.0f) --size;
-    hull[size++] = points[i];
+  std::array<glm::vec2, kMostCorners> sorted{};
+  std::copy_n(corners.pixel.begin(), corners.count, sorted.begin());
+  const auto end = sorted.begin() + static_cast<std::ptrdiff_t>(corners.count);
+  std::sort(sorted.begin(), end,
+            [](const glm::vec2& a, const glm::vec2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+  const std::size_t count = static_cast<std::size_t>(std::unique(sorted.begin(), end) - sorted.begin());
+  if (count < 3) return outline;
+  // Andrew's monotone chain: the lower side left to right, then the upper side back; the last point
+  // closes the loop onto the first and is dropped.
+  std::array<glm::vec2, 2 * kMostCorners> hull{};
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    while (size >= 2 && cross(hull[size - 2], hull[size - 1], sorted[i]) <= 0.0f) --size;
+    hull[size++] = sorted[i];
   }
-  hull.resize(size - 1);
-  return hull;
+  for (std::size_t i = count - 1, lower = size + 1; i-- > 0;) {
+    while (size >= lower && cross(hull[size - 2], hull[size - 1], sorted[i]) <= 0.0f) --size;
+    hull[size++] = sorted[i];
+  }
+  outline.size = size - 1;
+  std::copy_n(hull.begin(), outline.size, outline.point.begin());
+  return outline;
 }
 
 // Whether a line along one of the outlines' edges keeps them apart, with room between them for every
 // rounding: then no pixel centre lies in both.
-bool apart(const std::vector<glm::vec2>& a, const std::vector<glm::vec2>& b) {
-  const auto separatedByAnEdgeOf = [](const std::vector<glm::vec2>& first,
-                                      const std::vector<glm::vec2>& second) {
-    for (std::size_t i = 0; i < first.size(); ++i) {
-      const glm::vec2& from = first[i];
-      const glm::vec2& to = first[(i + 1) % first.size()];
+bool apart(const Outline& a, const Outline& b) {
+  if (a.everywhere || b.everywhere || a.size < 3 || b.size < 3) return false;
+  const auto anEdgeOfFirstSeparates = [](const Outline& first, const Outline& second) {
+    for (std::size_t i = 0; i < first.size; ++i) {
+      const glm::vec2& from = first.point[i];
+      const glm::vec2& to = first.point[(i + 1) % first.size];
       const float length = glm::distance(from, to);
-      if (!(length > 0.0f)) continue;
-      // Every corner of `first` is on or left of its own edges; `second` wholly right of one, clear of it.
-      const bool clear = std::all_of(second.begin(), second.end(), [&](const glm::vec2& point) {
-        return cross(from, to, point) <= -kSureInside * length;
-      });
-      if (clear) return true;
+      // The whole of `first` lies on or left of its own edges: `second` wholly right of one, clear of it.
+      const auto clear = [&](const glm::vec2& p) { return cross(from, to, p) <= -kSure * length; };
+      if (std::all_of(second.point.begin(), second.point.begin() + static_cast<std::ptrdiff_t>(second.size),
+                      clear))
+        return true;
     }
     return false;
   };
-  if (a.size() < 3 || b.size() < 3) return false;
-  return separatedByAnEdgeOf(a, b) || separatedByAnEdgeOf(b, a);
+  return anEdgeOfFirstSeparates(a, b) || anEdgeOfFirstSeparates(b, a);
 }
 
-// The upright rectangle of whole pixels whose centres lie well inside the face as drawn; nothing for a face
+// The upright rectangle of whole pixels whose centres lie well inside a face as drawn; nothing for a face
 // culled as turned away, one not wholly between the near and far planes, or one too slanted on screen.
-std::optional<PixelRect> surelyFilled(const DrawItem& item, const MeshFace& face, Viewport viewport) {
-  // Counter-clockwise seen from outside: the picture's right, then up.
-  const std::array<glm::vec3, 4> model = {
-      face.centre - face.right - face.up, face.centre + face.right - face.up,
-      face.centre + face.right + face.up, face.centre - face.right + face.up};
-  std::array<glm::vec2, 4> corner{};
-  for (std::size_t i = 0; i < model.size(); ++i) {
-    const auto pixel = pixelOf(item, model[i], viewport, true);
-    if (!pixel) return std::nullopt;
-    corner[i] = *pixel;
+std::optional<PixelRect> surelyFilled(const Corners& corners, std::size_t first, Viewport viewport) {
+  if (corners.behindCamera) return std::nullopt;
+  std::array<glm::vec2, kFaceCorners> corner{};
+  for (std::size_t i = 0; i < kFaceCorners; ++i) {
+    if (corners.clipped[first + i]) return std::nullopt;
+    corner[i] = corners.pixel[first + i];
   }
   if (cross(corner[0], corner[1], corner[2]) <= 0.0f) return std::nullopt;
 
   // Between the two inner corners each way, a pixel in from them; then checked against every edge.
-  std::array<float, 4> xs{};
-  std::array<float, 4> ys{};
-  for (std::size_t i = 0; i < corner.size(); ++i) {
+  std::array<float, kFaceCorners> xs{};
+  std::array<float, kFaceCorners> ys{};
+  for (std::size_t i = 0; i < kFaceCorners; ++i) {
     xs[i] = corner[i].x;
     ys[i] = corner[i].y;
   }
@@ -131,21 +147,22 @@ std::optional<PixelRect> surelyFilled(const DrawItem& item, const MeshFace& face
   const float y0 = std::ceil(ys[1] + 0.5f);
   const float y1 = std::floor(ys[2] - 1.5f) + 1.0f;
   if (x1 - x0 < kSmallestHole || y1 - y0 < kSmallestHole) return std::nullopt;
-  const std::array<glm::vec2, 4> centres = {glm::vec2(x0 + 0.5f, y0 + 0.5f), glm::vec2(x1 - 0.5f, y0 + 0.5f),
-                                            glm::vec2(x1 - 0.5f, y1 - 0.5f), glm::vec2(x0 + 0.5f, y1 - 0.5f)};
-  for (std::size_t i = 0; i < corner.size(); ++i) {
+  const glm::vec2 centres[] = {
+      {x0 + 0.5f, y0 + 0.5f}, {x1 - 0.5f, y0 + 0.5f}, {x1 - 0.5f, y1 - 0.5f}, {x0 + 0.5f, y1 - 0.5f}};
+  for (std::size_t i = 0; i < kFaceCorners; ++i) {
     const glm::vec2& a = corner[i];
-    const glm::vec2& b = corner[(i + 1) % corner.size()];
+    const glm::vec2& b = corner[(i + 1) % kFaceCorners];
     const float length = glm::distance(a, b);
     for (const glm::vec2& centre : centres) {
-      if (!(cross(a, b, centre) >= kSureInside * length)) return std::nullopt;
+      if (!(cross(a, b, centre) >= kSure * length)) return std::nullopt;
     }
   }
-  const PixelRect filled = intersection(
-      {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)},
-      {0, 0, viewport.width, viewport.height});
-  if (filled.empty()) return std::nullopt;
-  return filled;
+  const int left = std::max(static_cast<int>(x0), 0);
+  const int bottom = std::max(static_cast<int>(y0), 0);
+  const int right = std::min(static_cast<int>(x1), viewport.width);
+  const int top = std::min(static_cast<int>(y1), viewport.height);
+  if (right <= left || top <= bottom) return std::nullopt;
+  return PixelRect{left, bottom, right - left, top - bottom};
 }
 
 // The viewport less the holes, in bands from the bottom; a piece runs on up while the band above leaves
@@ -161,15 +178,17 @@ std::vector<PixelRect> piecesAround(const std::vector<PixelRect>& holes, Viewpor
 
   std::vector<PixelRect> pieces;
   std::vector<PixelRect> growing;
+  std::vector<PixelRect> next;
+  std::vector<std::pair<int, int>> covered;
   for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
     const int bottom = edges[band];
     const int top = edges[band + 1];
-    std::vector<std::pair<int, int>> covered;
+    covered.clear();
     for (const PixelRect& hole : holes) {
       if (hole.y <= bottom && hole.y + hole.height >= top) covered.emplace_back(hole.x, hole.x + hole.width);
     }
     std::sort(covered.begin(), covered.end());
-    std::vector<PixelRect> next;
+    next.clear();
     const auto open = [&](int from, int to) {
       if (to <= from) return;
       const auto same = std::find_if(growing.begin(), growing.end(), [&](const PixelRect& piece) {
@@ -189,7 +208,7 @@ std::vector<PixelRect> piecesAround(const std::vector<PixelRect>& holes, Viewpor
     }
     open(from, viewport.width);
     pieces.insert(pieces.end(), growing.begin(), growing.end());
-    growing = std::move(next);
+    std::swap(growing, next);
   }
   pieces.insert(pieces.end(), growing.begin(), growing.end());
   return pieces;
@@ -201,25 +220,25 @@ LayerCover layerCover(const Frame& frame, int width, int height) {
   const Viewport viewport{width, height};
   LayerCover cover;
   cover.alone.assign(frame.items.size(), false);
-  std::vector<std::optional<std::vector<glm::vec2>>> outline(frame.items.size());
+  std::vector<Outline> outline(frame.items.size());
   std::vector<PixelRect> holes;
   for (std::size_t i = 0; i < frame.items.size(); ++i) {
     const DrawItem& item = frame.items[i];
     if (item.layer != Layer::Normal) continue;
-    outline[i] = outlineOf(item, viewport);
-    for (const MeshFace& face : meshFaces(item.mesh)) {
-      if (const auto filled = surelyFilled(item, face, viewport)) holes.push_back(*filled);
+    const Corners corners = cornersOf(item, viewport);
+    outline[i] = outlineOf(corners);
+    for (std::size_t first = 0; first < corners.count; first += kFaceCorners) {
+      if (const auto filled = surelyFilled(corners, first, viewport)) holes.push_back(*filled);
     }
   }
   for (std::size_t i = 0; i < frame.items.size(); ++i) {
     if (frame.items[i].layer != Layer::Normal) continue;
     bool alone = true;
     for (std::size_t j = 0; j < frame.items.size() && alone; ++j) {
-      alone = j == i || frame.items[j].layer != Layer::Normal ||
-              (outline[i] && outline[j] && apart(*outline[i], *outline[j]));
+      alone = j == i || frame.items[j].layer != Layer::Normal || apart(outline[i], outline[j]);
     }
     cover.alone[i] = alone;
-    cover.depthTested = cover.depthTested || !cover.alone[i];
+    cover.depthTested = cover.depthTested || !alone;
   }
   cover.showing = piecesAround(holes, viewport);
   return cover;
