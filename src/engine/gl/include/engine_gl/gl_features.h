@@ -44,7 +44,7 @@ struct GlFeatures {
   bool maxLevel = false;     // GL_TEXTURE_MAX_LEVEL
   bool npotMipmaps = false;  // mipmaps for pictures whose sides are not powers of two
   bool bgraUpload = false;   // 0xAARRGGBB words go up as they lie; else red and blue are swapped first
-  bool es = false;           // the ES forms of calls (glDepthRangef)
+  bool es = false;           // an ES context, which takes its own upload formats
   int maxTextureSize = 0;
 };
 
