@@ -27,8 +27,7 @@ struct Viewport {
   int height;
 };
 
-// An item's face corners on screen, each face counter-clockwise seen from outside (the picture's right,
-// then up), as the mesh's triangles run.
+// An item's face corners on screen, four a face in `faceCorners`' order.
 struct Corners {
   std::array<glm::vec2, kMostCorners> pixel{};
   std::array<bool, kMostCorners> clipped{};  // not between the near and far planes
@@ -39,10 +38,7 @@ struct Corners {
 Corners cornersOf(const DrawItem& item, Viewport viewport) {
   Corners corners;
   for (const MeshFace& face : meshFaces(item.mesh)) {
-    const glm::vec3 model[kFaceCorners] = {
-        face.centre - face.right - face.up, face.centre + face.right - face.up,
-        face.centre + face.right + face.up, face.centre - face.right + face.up};
-    for (const glm::vec3& point : model) {
+    for (const glm::vec3& point : faceCorners(face)) {
       const glm::vec4 clip = item.clipFromModel * glm::vec4(point, 1.0f);
       const std::size_t i = corners.count++;
       if (!(clip.w > 0.0f)) {
@@ -231,14 +227,18 @@ LayerCover layerCover(const Frame& frame, int width, int height) {
       if (const auto filled = surelyFilled(corners, first, viewport)) holes.push_back(*filled);
     }
   }
+  // Each pair once.
+  for (std::size_t i = 0; i < frame.items.size(); ++i) {
+    if (frame.items[i].layer == Layer::Normal) cover.alone[i] = true;
+  }
   for (std::size_t i = 0; i < frame.items.size(); ++i) {
     if (frame.items[i].layer != Layer::Normal) continue;
-    bool alone = true;
-    for (std::size_t j = 0; j < frame.items.size() && alone; ++j) {
-      alone = j == i || frame.items[j].layer != Layer::Normal || apart(outline[i], outline[j]);
+    for (std::size_t j = i + 1; j < frame.items.size(); ++j) {
+      if (frame.items[j].layer != Layer::Normal || apart(outline[i], outline[j])) continue;
+      cover.alone[i] = false;
+      cover.alone[j] = false;
+      cover.depthTested = true;
     }
-    cover.alone[i] = alone;
-    cover.depthTested = cover.depthTested || !alone;
   }
   cover.showing = piecesAround(holes, viewport);
   return cover;

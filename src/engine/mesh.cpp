@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kFaceVertices = 6;
+constexpr std::size_t kFaceVertices = 6;
 
 // normal, up (where the picture's top points) and distance from the centre.
 MeshFace face(const glm::vec3& normal, const glm::vec3& up, float offset) {
@@ -21,11 +21,16 @@ const MeshFace kCubeFaces[] = {
 };
 const MeshFace kQuadFaces[] = {face({0, 0, -1}, {0, 1, 0}, 0)};
 
+// The corners' places along the face's right and up, in faceCorners' order, and the two triangles' corners.
+const glm::vec2 kCornerSteps[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+constexpr std::size_t kTriangleCorners[kFaceVertices] = {0, 1, 2, 0, 2, 3};
+
 void addFace(const MeshFace& face, Vertex* out) {
-  const glm::vec2 corners[kFaceVertices] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
-  for (int i = 0; i < kFaceVertices; ++i) {
-    const glm::vec2 c = corners[i];
-    out[i].position = face.centre + face.right * c.x + face.up * c.y;
+  const auto corners = faceCorners(face);
+  for (std::size_t i = 0; i < kFaceVertices; ++i) {
+    const std::size_t corner = kTriangleCorners[i];
+    const glm::vec2 c = kCornerSteps[corner];
+    out[i].position = corners[corner];
     out[i].normal = face.normal;
     out[i].uv = {(c.x + 1.0f) * 0.5f, (1.0f - c.y) * 0.5f};
   }
@@ -45,6 +50,14 @@ std::span<const Vertex> meshVertices(Mesh mesh) {
   static const auto quad = build(kQuadFaces);
   if (mesh == Mesh::Cube) return cube;
   return quad;
+}
+
+std::array<glm::vec3, 4> faceCorners(const MeshFace& face) {
+  std::array<glm::vec3, 4> corners{};
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    corners[i] = face.centre + face.right * kCornerSteps[i].x + face.up * kCornerSteps[i].y;
+  }
+  return corners;
 }
 
 std::span<const MeshFace> meshFaces(Mesh mesh) {

@@ -1,6 +1,7 @@
 // The two shapes the engine draws and picks: the cube and the sprite's square, as triangle lists.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <span>
@@ -29,6 +30,10 @@ struct MeshFace {
 // face's up direction at the top: +y for the sides, +z for the top face, -z for the bottom face.
 // Quad: edge 2, centred, facing -z (towards a camera it is aligned with), picture up along +y.
 std::span<const Vertex> meshVertices(Mesh mesh);
+
+// A face's corners, counter-clockwise seen from outside from the picture's bottom-left: its two triangles
+// are corners 0, 1, 2 and 0, 2, 3.
+std::array<glm::vec3, 4> faceCorners(const MeshFace& face);
 
 // The faces of the mesh, in the order of their triangles (six vertices each).
 std::span<const MeshFace> meshFaces(Mesh mesh);
